@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace lk {
+
+/// The game cannot go on: a damaged asset or save, a write that failed. It passes through every
+/// guard and ends the frame uncommitted; the back end shows its text to the player and exits.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs a callback. Any error but a FatalError abandons only that callback, and is logged.
+template <class Callback>
+void guarded(Callback&& callback) {
+    try {
+        callback();
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        logError(error.what());
+    }
+}
+
+} // namespace lk

@@ -1,0 +1,54 @@
+#include "engine/graphics/DrawList.h"
+
+namespace lk {
+namespace {
+
+std::array<std::uint8_t, 4> toBytes(Color color) {
+    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255); };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+} // namespace
+
+void DrawList::begin(Vec2 screenSize, Color background) {
+    _background = background;
+    _clips.assign(1, {0, 0, screenSize.x, screenSize.y});
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+}
+
+void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv,
+                       Color color) {
+    if (color.a <= 0 || !toScreen.bounds(area).overlaps(clip()))
+        return;
+    const int first = static_cast<int>(_vertices.size());
+    const auto bytes = toBytes(color);
+    _vertices.push_back({toScreen * area.min(), bytes, uv.min()});
+    _vertices.push_back({toScreen * Vec2{area.xMax(), area.y}, bytes, {uv.xMax(), uv.y}});
+    _vertices.push_back({toScreen * area.max(), bytes, uv.max()});
+    _vertices.push_back({toScreen * Vec2{area.x, area.yMax()}, bytes, {uv.x, uv.yMax()}});
+    addTriangle(texture, first, first + 1, first + 2);
+    addTriangle(texture, first, first + 2, first + 3);
+}
+
+void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Vec2> corners, Color color) {
+    const int hub = static_cast<int>(_vertices.size());
+    const int count = static_cast<int>(corners.size());
+    const auto bytes = toBytes(color);
+    _vertices.push_back({toScreen * center, bytes, {0, 0}});
+    for (int i = 0; i < count; ++i) {
+        _vertices.push_back({toScreen * corners[i], bytes, {0, 0}});
+        addTriangle(nullptr, hub, hub + 1 + i, hub + 1 + (i + 1) % count);
+    }
+}
+
+void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != clip())
+        _batches.push_back({texture, clip(), static_cast<int>(_indices.size())});
+    _batches.back().indexCount += 3;
+    for (const int index : {a, b, c})
+        _indices.push_back(index);
+}
+
+} // namespace lk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <array>
+#include <vector>
+
+namespace lk {
+
+class Texture;
+
+/// One frame's triangles in screen pixels, back to front, in runs that share a texture and a clip.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        std::array<std::uint8_t, 4> color;
+        Vec2 uv;
+    };
+
+    struct Batch {
+        const Texture* texture = nullptr; ///< null for plain colour
+        Rect clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    /// Empties the list, keeping its storage.
+    void begin(Vec2 screenSize, Color background);
+
+    /// `area` goes through `toScreen`; its minimum corner shows `uv`'s. What the clip hides is dropped.
+    void addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv, Color color);
+    /// A plain polygon, every corner of which can be seen from `center`.
+    void addFan(const Transform& toScreen, Vec2 center, std::span<const Vec2> corners, Color color);
+
+    void pushClip(const Rect& screenArea) { _clips.push_back(screenArea.intersection(clip())); }
+    void popClip() { _clips.pop_back(); }
+    const Rect& clip() const { return _clips.back(); }
+
+    Color background() const { return _background; }
+    std::span<const Vertex> vertices() const { return _vertices; }
+    std::span<const int> indices() const { return _indices; }
+    std::span<const Batch> batches() const { return _batches; }
+
+private:
+    void addTriangle(const Texture* texture, int a, int b, int c);
+
+    Color _background;
+    std::vector<Rect> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace lk

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace lk {
+
+class Atlas;
+class Platform;
+
+/// Loads the game's files by address: "Assets/X" is the file X in the asset folder. A file that is
+/// missing, or whose completion throws, stops the game with a FatalError that names it.
+class Assets {
+public:
+    explicit Assets(Platform& platform);
+    ~Assets();
+
+    /// `onLoaded` runs later on the main thread, never inside this call, and only if `owner` lives.
+    void loadBytes(const Object* owner, std::string address, std::function<void(std::string_view)> onLoaded);
+    void loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded);
+
+    /// Loads at once if need be. An atlas and its sprites last as long as the engine.
+    const Atlas& atlas(const std::string& address);
+    std::string pathOf(std::string_view address) const;
+
+    /// Serves requests, those that the completions make included, for up to half a frame.
+    void completeLoads();
+
+private:
+    struct Request {
+        Ref<const Object> owner;
+        std::string address;
+        std::function<void(const std::string& address)> serve;
+    };
+
+    void blameOn(const std::string& address, const std::function<void()>& work) const;
+
+    Platform& _platform;
+    std::deque<Request> _requests;
+    std::map<std::string, std::unique_ptr<Atlas>> _atlases;
+};
+
+} // namespace lk
