@@ -141,6 +141,13 @@ class Town:
         self.lay("doorstep", ROOM_X - 1, DOOR[1])
         for y in (DOOR[1] - 0.05, DOOR[1] + 1.05):
             self.stand("gateLamp", ROOM_X - 0.12, y, FENCE_BIAS + 1)
+        self.stand("cornerPillar", far_x, far_y, PILLAR_BIAS)
+        self.stand("endPillar", ROOM_X, far_y, FENCE_BIAS)
+        self.stand("endPillar", far_x, ROOM_Y, FENCE_BIAS, mirrored=True)
+        for x in range(far_x - PILLAR_SPACING, ROOM_X + 1, -PILLAR_SPACING):
+            self.stand("pillar", x, far_y, PILLAR_BIAS)
+        for y in range(far_y - PILLAR_SPACING, ROOM_Y + 1, -PILLAR_SPACING):
+            self.stand("pillar", far_x, y, PILLAR_BIAS, mirrored=True)
 
     def place_buildings(self):
         for name, building in self.description["buildings"].items():

@@ -2,7 +2,7 @@
 
 from .iso import ball, path, plane, point, rod
 from .palette import DARK_WOOD, GOLD, PAPER, RED, ROOF, STONE, edge, light, shade
-from .svg import SIGN_FONT, cel, clip, fill, glow, oval, place, rounded, shape, stroke, text
+from .svg import SIGN_FONT, cel, fill, glow, oval, place, rounded, shape, stroke, text
 
 PLASTER = "#FBF0D8"
 AMBER = "#B9793F"
@@ -70,8 +70,7 @@ def gable_roof(x0, y0, x1, y1, z, height, colour=ROOF, wall=PLASTER, eave=0.25):
     face, inside = y0 + eave, [up for up in CURVE_STEPS if up > 0.1]
     verge = [front(1, up) for up in inside] + [back(1, up) for up in reversed(inside)]
     end = [(x0 + eave, face, z - 2)] + [(x, face, h) for x, _, h in verge] + [(x1 - eave, face, z - 2)]
-    soffit = [back(1, up) for up in CURVE_STEPS]
-    body = shape(plane(*soffit, *((x, face, h) for x, _, h in reversed(soffit))), shade(DARK_WOOD, 0.4))
+    body = _tiled(back, y1 - y0, shade(colour, 0.2))
     body += shape(plane(*end), shade(wall, 0.16))
     body += rod(path((x0 + eave, face, z), (x1 - eave, face, z)) + path((middle, face, z), (middle, face, z + height - 8)), DARK_WOOD, 5)
     trim = light(colour, 0.25)
@@ -131,7 +130,12 @@ def lantern(x, y, radius=15, mark="", colour=RED, halo=True):
     return place(body, x, y, radius / 20)
 
 
-def stripes(d, x, width, count, colours):
-    """`d` filled with upright bands, as on an awning."""
-    bands = "".join(fill(rounded(x + i * width / count, -500, width / count + 0.5, 1000), colours[i % len(colours)]) for i in range(count))
-    return clip(d, bands) + stroke(d, edge(colours[0]))
+def lantern_string(start, end, count, sag=36, radius=12):
+    """Lanterns along a cord that hangs between two points."""
+    (x0, y0), (x1, y1) = start, end
+    body = stroke(f"M{x0} {y0}Q{(x0 + x1) / 2} {(y0 + y1) / 2 + 2 * sag} {x1} {y1}", edge(DARK_WOOD), 2)
+    for number in range(count):
+        t = (number + 1) / (count + 1)
+        hook = y0 + (y1 - y0) * t + 4 * sag * t * (1 - t)
+        body += lantern(x0 + (x1 - x0) * t, hook + radius * 1.4, radius, colour=(RED, "#F58A2E")[number % 2])
+    return body

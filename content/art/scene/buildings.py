@@ -1,8 +1,10 @@
 """The six shops of the town, each with its trade on the roof, and the houses between them."""
 
 from kit import *
+from kit.garden import CANE, foliage
 from kit.iso import *
 from kit.joinery import *
+from kit.wares import *
 
 DENSITY = 1.3
 BASE = 10
@@ -33,38 +35,6 @@ def portrait(x, y, hair, robe, scale=1):
     return place(shape("M-13 22q0 -14 13 -14t13 14Z", robe, 1.4) + shape(oval(0, -13, 4.5), hair, 1.2) + face, x, y, scale)
 
 
-def basket(goods, radius=19):
-    weave = hoop(radius, 5, shade("#DDAE62"), 1.2) + hoop(radius, 10, shade("#DDAE62"), 1.2)
-    heap = "".join(place(goods, x * radius, y * radius - 17) for x, y in ((0, -0.35), (-0.48, -0.08), (0.48, -0.08), (0, 0.16)))
-    return drum(radius, 0, 14, "#DDAE62", side=weave, top_colour=DARK_WOOD, foot=radius - 3) + heap
-
-
-CABBAGE = cel(oval(0, -2, 9), "#74C24A", stroke("M0 7V-6M0 3l-5 -5M0 1l5 -5", "#DDF2B4", 1.4), (-2, -2), 1.5)
-ORANGE = ball(0, 0, 7.5, "#F79428") + fill(oval(1, -6, 3, 1.6), "#3E8E3A")
-CHILLI = shape("M-7 -7q9 -2 10 6q1 6 6 9q-14 1 -16 -15Z", RED, 1.4) + stroke("M-6 -7l-2 -4", "#3E8E3A", 2.4)
-EGG = cel(oval(0, -1, 6.5, 8), CREAM, "", (-2, -2), 1.3)
-BUN = cel("M-11 3q-1 -11 11 -15q12 4 11 15q-11 7 -22 0Z", CREAM, stroke("M0 -11l-5 7M0 -11v8M0 -11l5 7", "#D9C4A8", 1), (-2, -2), 1.2)
-
-
-def steamer(radius, tiers):
-    body = "".join(drum(radius, i * radius * 0.42, (i + 1) * radius * 0.42, "#E4B766", side=hoop(radius, (i + 0.3) * radius * 0.42, "#B9853F"), top=fill(oval(0, 0, radius * 0.86), "#A8763A")) for i in range(tiers))
-    return body + "".join(place(BUN, x * radius, (y - tiers * 0.42) * radius, radius / 25) for x, y in ((0, -0.22), (-0.42, 0.05), (0.42, 0.05)))
-
-
-def steam(x, y, scale=1):
-    puffs = oval(0, 0, 7) + oval(-6, -12, 11) + oval(6, -20, 12) + oval(-3, -33, 9) + oval(9, -48, 4)
-    return place(fill(puffs, WHITE, 0.8), x, y, scale)
-
-
-def parasol(radius, colour):
-    """An open paper umbrella, with the middle of its rim on (0, 0)."""
-    apex = f"M0 {-radius * 0.62}"
-    canopy = f"M{-radius} 0Q{-radius * 0.6} {-radius * 0.5} 0 {-radius * 0.62}Q{radius * 0.6} {-radius * 0.5} {radius} 0A{radius} {radius * 0.36} 0 0 1 {-radius} 0Z"
-    ribs = "".join(f"{apex}Q{k * radius * 0.7} {-radius * 0.3} {k * radius * 1.1} {radius * 0.4}" for k in (-0.95, -0.6, -0.2, 0.2, 0.6, 0.95))
-    details = stroke(ribs, shade(colour, 0.35), 1.3) + stroke(oval(0, -radius * 0.5, radius * 0.42, radius * 0.2), PAPER, radius * 0.08)
-    return cel(canopy, colour, details) + ball(0, -radius * 0.64, 3.5, DARK_WOOD)
-
-
 def staff_market():
     """A long open hall with a board of faces, and a gong to call the hands."""
     posters = "".join(
@@ -89,7 +59,7 @@ def grocer():
     thatch = stroke("".join(f"M0 -226L{x} -110" for x in range(-84, 85, 12)), shade(straw, 0.25), 1.4)
     granary = drum(52, 0, 150, "#E9CE96", 3, wall + label) + cel("M-66 -150Q-24 -184 0 -226Q24 -184 66 -150A66 28 0 0 1 -66 -150Z", straw, thatch, (-12, -3)) + ball(0, -226, 7, DARK_WOOD)
     shelves = shape(rounded(-68, -100, 136, 100), "#5E3526") + "".join(place(CHILLI, x, y) for x in (-52, 52) for y in (-84, -74, -64))
-    body = platform(3.4, 3) + at(granary, 2.75, 0.65, BASE) + storey(0.7, 0.25, 2.2, 2.8, BASE, 130, shelves, lattice(-22, -88, 44, 44), posts=DARK_WOOD)
+    body = platform(3.4, 3) + at(granary, 2.85, 0.55, BASE) + storey(0.7, 0.25, 2.2, 2.8, BASE, 130, shelves, lattice(-22, -88, 44, 44), posts=DARK_WOOD)
     body += gable_roof(0.45, 0, 2.45, 3.05, 130, 78, straw)
     body += box(0.1, 0.35, 0.65, 2.7, BASE, 34, WOOD, signboard("粮行", 75, 12, 15))
     body += "".join(at(basket(goods), 0.38, 2.38 - i * 0.57, 35) for i, goods in enumerate((CABBAGE, CHILLI, EGG, ORANGE)))
@@ -97,8 +67,13 @@ def grocer():
         y0, y1, colour = 0.25 + i * 0.32, 0.57 + i * 0.32, ("#4FA653", CREAM)[i % 2]
         body += shape(plane((0.55, y0, 126), (0.55, y1, 126), (0.1, y1, 116), (0.1, y0, 116)), colour, 1.3, edge("#4FA653"))
         body += on_left(shape("M0 0h20.5v5a10 8 0 0 1 -20.5 0Z", shade(colour, 0.1), 1.3, edge("#4FA653")), 0.1, y1, 116)
-    radish = shape("M0 -14q-14 -22 -4 -26q5 4 5 14q4 -16 11 -12q2 12 -8 24Z", "#58B04A", 1.2) + cel("M-9 -10q10 -10 19 0q2 16 -10 32q-11 -16 -9 -32Z", "#F58A2E", stroke("M-8 -2h7M2 5h6", "#C2601E", 1), (-2, 0), 1.2)
-    return body + at(place(radish, 30, -12, 2, 20) + place(CABBAGE, -16, -4, 3.4), 1.25, 1.5, 206)
+    carrot = shape("M0 -14q-14 -22 -4 -26q5 4 5 14q4 -16 11 -12q2 12 -8 24Z", "#58B04A", 1.2) + cel("M-9 -10q10 -10 19 0q2 16 -10 32q-11 -16 -9 -32Z", "#F58A2E", stroke("M-8 -2h7M2 5h6", "#C2601E", 1), (-2, 0), 1.2)
+    greens = foliage(-13, -28, 14, 17) + foliage(13, -28, 14, 17) + foliage(0, -36, 15, 17, CANE)
+    greens += cel("M-17 -24q8 6 11 14q0 -14 6 -24q6 10 6 24q3 -8 11 -14q4 36 -17 36t-17 -36Z", "#F1F8D6", stroke("M-6 -10q0 12 3 20M6 -10q0 12 -3 20", CANE, 1.2), width=1.4)
+    heap = place(carrot, 30, -44, 1.6, 24) + place(greens, -20, -34, 1.35, -14) + place(ORANGE, 8, -24, 2)
+    weave = "".join(hoop(42, z, DARK_WOOD, 1.3) for z in (9, 17))
+    hamper = drum(43, 0, 24, WOOD, side=weave, top_colour=DARK_WOOD, foot=34) + clip("M-70 -130H70V-24H43A43 21 0 0 1 -43 -24H-70Z", heap)
+    return body + at(hamper + hoop(43, 24, light(WOOD), 4), 1.3, 1.5, 196)
 
 
 def chair(colour):
@@ -185,13 +160,13 @@ def town_house():
 
 def sprites():
     for name, draw, left, up, right in (
-        ("staffMarket", staff_market, 242, 366, 196),
-        ("grocer", grocer, 198, 386, 224),
-        ("carpenter", carpenter, 198, 450, 216),
-        ("propsShop", props_shop, 190, 468, 200),
-        ("cookingSchool", cooking_school, 226, 462, 224),
-        ("cinema", cinema, 240, 414, 216),
-        ("cottage", cottage, 182, 342, 168),
-        ("townHouse", town_house, 166, 332, 204),
+        ("staffMarket", staff_market, 242, 402, 192),
+        ("grocer", grocer, 198, 390, 244),
+        ("carpenter", carpenter, 198, 458, 218),
+        ("propsShop", props_shop, 190, 468, 204),
+        ("cookingSchool", cooking_school, 226, 462, 236),
+        ("cinema", cinema, 246, 426, 220),
+        ("cottage", cottage, 182, 348, 168),
+        ("townHouse", town_house, 166, 336, 204),
     ):
         yield world_sprite(name, draw(), left, up, right, density=DENSITY)

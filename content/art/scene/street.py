@@ -1,10 +1,10 @@
-"""The paving, and the fence and gate along the room's open sides."""
+"""The paving, the fence and gate along the room's open sides, and the pillars of its walls."""
 
 import random
 
 from kit import *
 from kit.iso import *
-from kit.joinery import LAMPLIGHT, hip_roof, writing
+from kit.joinery import LAMPLIGHT, hip_roof, lantern, pillar, writing
 
 MORTAR = "#A3A291"
 PAVING = ("#D5D0C2", "#C9C5B8", "#DCD6C6", "#C2C1BA", "#CFC9B8")
@@ -81,7 +81,30 @@ def doorstep():
     return on_top(place(mat, angle=90), 0.08, 0.42) + steps
 
 
+def bracket():
+    """Half of a gilded capital, on a wall that runs along +x."""
+    return on_right(shape("M0 -166h27q0 7 -8 7q0 7 -8 7q0 7 -11 8Z", GOLD, 1.5), 0, 0)
+
+
+def wall_pillar():
+    other_half = tag("g", place(bracket(), mirror=True), transform="skewY(-45)")
+    return pillar(164, RAIL, 6) + other_half + bracket() + lantern(5, -124, 15, "春")
+
+
+def corner_pillar():
+    hip = rod("M0 -220V-180", light(ROOF, 0.25), 9) + ball(0, -228, 9, GOLD)
+    return pillar(170, RAIL, 9) + bracket() + place(bracket(), mirror=True) + hip
+
+
+def end_pillar():
+    verge = rod("M2 -181Q-4 -196 -1 -220q-14 0 -14 -14", light(ROOF, 0.25), 8) + ball(2, -179, 5, GOLD)
+    return pillar(180, RAIL, 8) + bracket() + verge + lantern(2, -124, 15, "吉")
+
+
 def sprites():
+    yield world_sprite("pillar", wall_pillar(), 32, 184, 36)
+    yield world_sprite("cornerPillar", corner_pillar(), 30, 240, 30)
+    yield world_sprite("endPillar", end_pillar(), 30, 242, 34)
     for seed in range(1, 5):
         yield world_sprite(f"street{seed}", street(seed), 70, 68, 70, 4)
     for seed in range(1, 3):
