@@ -45,7 +45,7 @@ _LIFT = Pose(Hand(11, 19, props.morsel, 40), _BOWL, seated=True)
 _BITE = Pose(Hand(6, 22, props.morsel, -65), _BOWL, seated=True)
 
 _LOW, _MIDDLE, _HIGH = (
-    Pose(Hand(forward, lift, TOOL, tilt), Hand(22, 10)) for forward, lift, tilt in ((14, 10, 72), (12, 15, 48), (10, 20, 24))
+    Pose(Hand(forward, lift, TOOL, tilt), Hand(22, 10)) for forward, lift, tilt in ((14, 8, 80), (14, 13, 60), (14, 18, 40))
 )
 
 ACTS = {
