@@ -9,14 +9,16 @@ from kit.ornaments import cord
 from .faces import skin_shape
 from .heads import PIXELS_PER_UNIT
 from .outfits import NECK, OUTFITS, SHORT, WAIST, Outfit
-from .poses import ACTS, TOOL, Pose
+from .poses import ACTS, BACK_ACTS, TOOL, Pose
 
-CANVAS = (120, 124)
+CANVAS = (130, 125)
 FLOOR_POINT = (50, 102)
 STANDING_PIVOT, SEATED_PIVOT = 20, -1
 """Below the floor point, which is itself 32 above the origin."""
 SEATED_LIFT = 12.6
 """How much higher the head, and so the torso, is on a stool."""
+DENSITY = 1.4
+"""A shade under the usual: there are hundreds of frames."""
 LEAD, TRAIL = 1, -1
 
 
@@ -102,7 +104,11 @@ class Figure:
         apron = ""
         if outfit.apron:
             bottom = min(hem + 1, -16)
-            apron = shape(f"M-7 {WAIST}L-9 {bottom}Q7 {bottom + 5} {waist + 2} {bottom - 2}L{waist - 2} {WAIST}Z", outfit.apron, 1.3)
+            apron = shape(
+                f"M-7 {WAIST}L-9 {bottom}Q7 {bottom + 5} {waist + 2} {bottom - 2}L{waist - 2} {WAIST}Z",
+                outfit.apron,
+                1.3,
+            )
             apron += stroke("M1 -35v4q5 4 10 0v-4Z", shade(outfit.apron, 0.35), 1.2)
         return outfit.collar(outfit) + apron + sash
 
@@ -155,9 +161,9 @@ class Figure:
 def sprites():
     x, y = FLOOR_POINT
     for number, outfit in OUTFITS.items():
-        for act, poses in ACTS.items():
-            for facing in "BT":
+        for facing, acts in (("B", ACTS), ("T", BACK_ACTS)):
+            for act, poses in acts.items():
                 for frame, pose in enumerate(poses):
                     drawing = place(Figure(outfit, pose, facing == "B").draw(), x, y)
                     pivot = (x, y + (SEATED_PIVOT if pose.seated else STANDING_PIVOT))
-                    yield Sprite(f"body{number}{act}{facing}{frame}", *CANVAS, drawing, pivot, PIXELS_PER_UNIT)
+                    yield Sprite(f"body{number}{act}{facing}{frame}", *CANVAS, drawing, pivot, PIXELS_PER_UNIT, DENSITY)

@@ -8,7 +8,7 @@ from .faces import *
 from .headwear import *
 
 PIXELS_PER_UNIT = 179.2
-CANVAS = (144, 164)
+CANVAS = (144, 168)
 CENTRE = (72, 90)
 NECK = 33
 """The pivot's distance below the middle of the head; the chin hangs a little lower, over the collar."""
@@ -44,7 +44,15 @@ class Head:
         skull = skin_shape(self.outline, self.skin, glow(40, 23, 9, 8, BLUSH) + self._shine())
         locks = hair(self.fringe, self.colour)[1] if self.fringe else ""
         tail = place(self._layers("tail"), 20, 0)
-        return self._layers("under") + skull + locks + ear(33, self.skin) + self._layers("over") + tail + self._layers("back")
+        return (
+            self._layers("under")
+            + skull
+            + locks
+            + ear(33, self.skin)
+            + self._layers("over")
+            + tail
+            + self._layers("back")
+        )
 
     def _layers(self, *names):
         return "".join(getattr(piece, name) for name in names for piece in self.wear)
@@ -68,11 +76,26 @@ HEADS = {
     110: Head(OVAL, SPIKY, BLACK, keen, SMIRK, (ponytail(BLACK, BLUE), headband(BLUE, WHITE)), STERN_BROW, marks=SCAR),
     111: Head(SQUARE, COMBED, GREY, beady, SMILE, (sun_hat("#A9915A", DARK_WOOD), goatee(GREY, 12, 10), moustache(GREY)),
               BUSHY_BROW, TAN, WRINKLES),
-    112: Head(OVAL, COMBED, "#6E6878", beady, SMILE, (topknot("#6E6878", PAPER, 11), spectacles(DARK_WOOD), goatee("#6E6878", 14))),
+    112: Head(
+        OVAL,
+        COMBED,
+        "#6E6878",
+        beady,
+        SMILE,
+        (topknot("#6E6878", PAPER, 11), spectacles(DARK_WOOD), goatee("#6E6878", 14)),
+    ),
     121: Head(ROUND, SPIKY, BROWN, bright, LAUGH, (kerchief("#2F74C0", WHITE),)),
     122: Head(OVAL, SWEPT, CHESTNUT, beady, GRIN, (soft_cap("#D9822B"),), marks=FRECKLES),
     123: Head(ROUND, COMBED, BLACK, beady, SMILE, (skullcap("#43294F", GOLD, JADE), spectacles("#D49A2A"))),
-    124: Head(SQUARE, COMBED, GREY, serene, SMIRK, (skullcap("#8E2F2F", BLACK, GOLD), whiskers(GREY), goatee(GREY, 14)), BUSHY_BROW),
+    124: Head(
+        SQUARE,
+        COMBED,
+        GREY,
+        serene,
+        SMIRK,
+        (skullcap("#8E2F2F", BLACK, GOLD), whiskers(GREY), goatee(GREY, 14)),
+        BUSHY_BROW,
+    ),
     125: Head(PLUMP, COMBED, BLACK, beady, LAUGH, (toque(RED, 76), moustache(BLACK)), BOLD_BROW),
     126: Head(SQUARE, SPIKY, CHESTNUT, keen, GRIN, (toque(BLUE, 66),), STERN_BROW, TAN),
     127: Head(OVAL, PARTED, BROWN, bright, GRIN, (topknot(BROWN, GOLD), headband(RED, GOLD))),
@@ -87,13 +110,24 @@ HEADS = {
     208: Head(OVAL, BANGS, BLACK, keen, ROSEBUD, (opera_crown(),), skin="#FFF4EA", marks=STAGE_PAINT),
     209: Head(OVAL, SWEPT, "#5C2733", keen, SMIRK, (ponytail("#5C2733", RED), earring(RED))),
     210: Head(ROUND, BANGS, BROWN, lashes, GRIN, (braid(BROWN, JADE), sun_hat(STRAW, JADE), hat_flower(WHITE))),
-    211: Head(OVAL, COMBED, BLACK, serene, ROSEBUD, (high_bun(BLACK), tiara(), earring(WHITE)), skin=FAIR, marks=BROW_FLOWER),
+    211: Head(
+        OVAL, COMBED, BLACK, serene, ROSEBUD, (high_bun(BLACK), tiara(), earring(WHITE)), skin=FAIR, marks=BROW_FLOWER
+    ),
     212: Head(CHILD, BANGS, MIDNIGHT, lashes, SMILE, (bob(MIDNIGHT), clasp(GOLD))),
     221: Head(ROUND, SWEPT, BROWN, lashes, GRIN, (kerchief("#EE7F96", WHITE), braid(BROWN, WHITE))),
     222: Head(OVAL, PARTED, MIDNIGHT, lashes, SMILE, (low_bun(MIDNIGHT, GOLD), spectacles(RED), clasp(JADE))),
     223: Head(ROUND, BANGS, CHESTNUT, lashes, GRIN, (pigtails(CHESTNUT, GOLD), toque("#EE7F96", 68))),
     224: Head(ROUND, BANGS, BLACK, lashes, LAUGH, (twin_buns(BLACK, RED), earring(JADE))),
-    225: Head(OVAL, PARTED, BROWN, lashes, ROSEBUD, (looped_buns(BROWN, BLOSSOM), side_locks(BROWN)), skin=FAIR, marks=BROW_FLOWER),
+    225: Head(
+        OVAL,
+        PARTED,
+        BROWN,
+        lashes,
+        ROSEBUD,
+        (looped_buns(BROWN, BLOSSOM), side_locks(BROWN)),
+        skin=FAIR,
+        marks=BROW_FLOWER,
+    ),
     341: Head(PLUMP, PARTED, "#4E2C28", lashes, LAUGH, (topknot("#4E2C28", JADE, 17), hairpin(RED), earring(GOLD)),
               marks=BEAUTY_SPOT),
 }
@@ -107,5 +141,5 @@ def _sprite(name, drawing, **options):
 def sprites():
     for number, head in HEADS.items():
         yield _sprite(f"head{number}B", head.front(), density=PORTRAIT_DENSITY)
-        yield _sprite(f"head{number}X", head.front(smiling=True), density=PORTRAIT_DENSITY)
+        yield _sprite(f"head{number}X", head.front(smiling=True))
         yield _sprite(f"head{number}T", head.back())

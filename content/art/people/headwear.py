@@ -196,7 +196,10 @@ def kerchief(colour, border, dotted=False):
 def skullcap(colour, band, gem):
     seams = stroke("M0 -52Q-22 -40 -25 -16M0 -52Q8 -38 8 -20M0 -52Q30 -42 33 -18", light(colour, 0.25), 1.4)
     cap = cel("M-44 -12C-46 -38 -26 -52 0 -52C26 -52 46 -38 44 -14Q2 -26 -44 -12Z", colour, seams)
-    return Wear(over=bead(0, -56, 6, RED) + cap + _band(band, 6, -15), front=cel(rounded(4, -28, 11, 11, 3), gem, nudge=(-1, -1)))
+    return Wear(
+        over=bead(0, -56, 6, RED) + cap + _band(band, 6, -15),
+        front=cel(rounded(4, -28, 11, 11, 3), gem, nudge=(-1, -1)),
+    )
 
 
 def scholar_cap(colour):
@@ -208,7 +211,11 @@ def scholar_cap(colour):
 
 
 def merchant_hat(colour):
-    coins = "".join(stroke(oval(x, y, 5) + rounded(x - 1.5, y - 1.5, 3, 3), GOLD, 1.3) for x, y in ((-27, -40), (-6, -48), (26, -44)))
+    coins = "".join(
+        stroke(oval(x, y, 5) + rounded(x - 1.5, y - 1.5, 3, 3), GOLD, 1.3) for x, y in (
+            (-27, -40), (-6, -48), (26, -44)
+        )
+    )
     hat = cel("M-42 -12Q-52 -44 -38 -56Q0 -70 38 -57Q51 -44 42 -14Q2 -26 -42 -12Z", colour, coins)
     return Wear(over=hat + _band(GOLD, 6, -15), front=bead(9, -25, 7, JADE))
 
@@ -244,13 +251,19 @@ def toque(stripe, height):
     puff = f"M-35 -30L-37 {top + 26}C-54 {top + 20} -44 {top - 2} -24 {top + 6}C-16 {top - 8} 14 {top - 8} 22 {top + 5}"
     puff += f"C42 {top - 2} 54 {top + 20} 37 {top + 26}L36 -30Z"
     pleats = stroke(f"M-22 {top + 14}l3 26M1 {top + 10}v28M23 {top + 14}l-3 26", "#D8CCD6", 1.6)
-    brim = cel("M-41 -12L-39 -31Q2 -44 40 -33L42 -14Q2 -26 -41 -12Z", WHITE, stroke("M-42 -20Q2 -34 43 -22", stripe, 3.6))
+    brim = cel(
+        "M-41 -12L-39 -31Q2 -44 40 -33L42 -14Q2 -26 -41 -12Z", WHITE, stroke("M-42 -20Q2 -34 43 -22", stripe, 3.6)
+    )
     return Wear(over=cel(puff, WHITE, pleats) + brim)
 
 
 def soft_cap(colour):
     """A floppy cap that leans backwards."""
-    cap = lock("M-43 -12Q-60 -30 -48 -50Q-34 -68 4 -60Q42 -54 43 -14Q2 -26 -43 -12Z", colour, "M-40 -44q14 6 20 18M-18 -54q12 8 16 22")
+    cap = lock(
+        "M-43 -12Q-60 -30 -48 -50Q-34 -68 4 -60Q42 -54 43 -14Q2 -26 -43 -12Z",
+        colour,
+        "M-40 -44q14 6 20 18M-18 -54q12 8 16 22",
+    )
     return Wear(over=cap + _band(PAPER, 7, -15))
 
 
@@ -267,7 +280,9 @@ def opera_crown():
 
 
 def tiara():
-    crown = cel("M-24 -38L-31 -58L-15 -50L-11 -64L0 -73L10 -64L14 -50L29 -58L23 -38Q0 -45 -24 -38Z", GOLD, nudge=(-2, -2))
+    crown = cel(
+        "M-24 -38L-31 -58L-15 -50L-11 -64L0 -73L10 -64L14 -50L29 -58L23 -38Q0 -45 -24 -38Z", GOLD, nudge=(-2, -2)
+    )
     pin = cord("M-28 -44L-50 -48", GOLD, 2.4) + "".join(bead(-50, y, 2.6, WHITE) for y in (-42, -36, -30))
     pin += bead(-50, -23, 3.6, RED)
     return Wear(over=pin + place(pin, mirror=True) + crown, front=bead(0, -53, 5, RED))

@@ -47,7 +47,9 @@ def clouds(x, y, colour):
     return stroke(f"M{x - 5} {y + 2}h7a2.6 2.6 0 1 0 -2.6 -3", colour, 1.3)
 
 
-TOWEL = cel("M-17 -70L-7 -72Q-3 -60 -4 -47L-14 -46Q-13 -60 -17 -70Z", WHITE, stroke("M-15 -51l12 -1", BLUE, 1.6), (-1, -1), 1.4)
+TOWEL = cel(
+    "M-17 -70L-7 -72Q-3 -60 -4 -47L-14 -46Q-13 -60 -17 -70Z", WHITE, stroke("M-15 -51l12 -1", BLUE, 1.6), (-1, -1), 1.4
+)
 PENDANT = stroke("M-7 -42v9", RED, 1.4) + cord("M-7 -28v6", RED, 2, 0.7) + bead(-7, -31, 3.6, JADE)
 PURSE = cel("M-9 -41q-9 13 0 13q9 0 0 -13Z", RED, nudge=(-1, -1), width=1.3) + stroke("M-11 -38h4", GOLD, 1.6)
 PATCH = shape("M-13 -37l8 -1l1 7l-8 1Z", "#F3D9A0", 1)
@@ -83,7 +85,9 @@ OUTFITS = {
     102: Outfit("#DCEEF2", "#4C93C4", "#4C93C4", LONG, cuff=10, girth=18, trinket=PENDANT),
     103: Outfit("#E0913A", PAPER, "#4E8A45", SHORT, cuff=6, trinket=PATCH, trousers="#6B5540", shoes="#C99A4E"),
     104: Outfit("#A8763A", PAPER, "#5E3A2A", LONG, cuff=10, motif=clouds),
-    105: Outfit("#2B7F86", GOLD, "#8E2F4A", LONG, sleeves="#D9A441", girth=24, collar=buttoned, motif=coins, trinket=PURSE),
+    105: Outfit(
+        "#2B7F86", GOLD, "#8E2F4A", LONG, sleeves="#D9A441", girth=24, collar=buttoned, motif=coins, trinket=PURSE
+    ),
     106: Outfit("#BE2B3C", GOLD, JADE, LONG, cuff=11, girth=22, collar=badged, motif=clouds),
     201: Outfit("#F9A9C0", WHITE, "#A064C4", LONG, "#F07FA2", cuff=10, girth=16, motif=flowers, shoes=RED),
     202: Outfit("#FAD04C", WHITE, RED, KNEE, "#45B391", girth=16, trousers=PAPER, shoes=RED),

@@ -45,15 +45,19 @@ _LIFT = Pose(Hand(11, 19, props.morsel, 40), _BOWL, seated=True)
 _BITE = Pose(Hand(6, 22, props.morsel, -65), _BOWL, seated=True)
 
 _LOW, _MIDDLE, _HIGH = (
-    Pose(Hand(forward, lift, TOOL, tilt), Hand(22, 10)) for forward, lift, tilt in ((14, 8, 80), (14, 13, 60), (14, 18, 40))
+    Pose(Hand(forward, lift, TOOL, tilt), Hand(22, 10)) for forward, lift, tilt in (
+        (14, 8, 80), (14, 13, 60), (14, 18, 40)
+    )
 )
 
 ACTS = {
     "Stop": (Pose(),),
     "Moving": WALK,
     "Eating": (_REACH, _REACH, _LIFT, _BITE, _BITE, _BITE),
-    "Delivering": tuple(replace(pose, lead=Hand(20, 8), trail=Hand(28, 3)) for pose in WALK),
+    "Delivering": tuple(replace(pose, lead=Hand(20, 8), trail=Hand(28, 3)) for pose in (*WALK[:3], WALK[1])),
     "Cooking": (_LOW, _MIDDLE, _HIGH, _MIDDLE),
     "Sitting": (Pose(Hand(3, 3), Hand(21, 4), seated=True),),
     "Pay": (Pose(Hand(13, 18, props.coin, 25)),),
 }
+BACK_ACTS = ACTS | {"Eating": (_REACH,) * 3 + (_BITE,) * 3, "Cooking": (_LOW, _LOW, _HIGH, _HIGH)}
+"""Little of the hands shows from behind, so fewer pictures do."""

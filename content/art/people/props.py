@@ -22,7 +22,9 @@ def order_slip():
 
 
 def fan():
-    return cord("M0 3V-8", DARK_WOOD, 1.6) + shape(oval(0, -15, 9), PAPER, 1.6, RED) + blossom(0, -15, 5, BLOSSOM, RED, 0)
+    return (
+        cord("M0 3V-8", DARK_WOOD, 1.6) + shape(oval(0, -15, 9), PAPER, 1.6, RED) + blossom(0, -15, 5, BLOSSOM, RED, 0)
+    )
 
 
 def chopsticks():

@@ -6,7 +6,10 @@ from kit.ornaments import bead, cord
 
 from .tableware import *
 
-FLAME = shape("M0 6Q-10 4 -6 -5Q-3 -3 0 -14Q10 -2 6 3Q4 6 0 6Z", "#FF7A24", 1.2) + fill("M0 5Q-5 2 0 -5Q5 2 0 5Z", "#FFE25A")
+FLAME = (
+    shape("M0 6Q-10 4 -6 -5Q-3 -3 0 -14Q10 -2 6 3Q4 6 0 6Z", "#FF7A24", 1.2)
+    + fill("M0 5Q-5 2 0 -5Q5 2 0 5Z", "#FFE25A")
+)
 FIRE = at(FLAME, (-34, 5, 1, -25), (34, 5, 1, 25), (-19, 13, 1, -10), (19, 13, 1, 10), (0, 16))
 
 

@@ -25,12 +25,22 @@ def banquet_plate(food, colour=RED, sauce=None):
     """The scalloped, gilded dish of the dearest recipes."""
     lobes = ring(shape(oval(0, 0, 10, 7), GOLD, 1.8), 16, 41, 21)
     pool = fill(oval(0, -3, 36, 17), sauce or shade(colour, 0.15))
-    return place(lobes, 0, -3) + fill(oval(0, -3, 43, 22), GOLD) + shape(oval(0, -4, 43, 21.5), colour, 1.4) + pool + place(food, 0, -7)
+    return (
+        place(lobes, 0, -3)
+        + fill(oval(0, -3, 43, 22), GOLD)
+        + shape(oval(0, -4, 43, 21.5), colour, 1.4)
+        + pool
+        + place(food, 0, -7)
+    )
 
 
 def _hollow(colour, liquid, food):
     surface = fill(oval(0, -21, 39, 18), shade(liquid, 0.14)) + fill(oval(1, -19, 37, 16), liquid)
-    return shape(oval(0, -22, 44, 22), light(colour, 0.35)) + clip(oval(0, -22, 39, 18), fill(oval(0, -22, 44), shade(colour)) + surface) + place(food, 0, -22)
+    return (
+        shape(oval(0, -22, 44, 22), light(colour, 0.35))
+        + clip(oval(0, -22, 39, 18), fill(oval(0, -22, 44), shade(colour)) + surface)
+        + place(food, 0, -22)
+    )
 
 
 def bowl(food, liquid, colour=WHITE, band=BLUE):
@@ -57,7 +67,11 @@ def steamer(food):
 
 def board(food):
     grain = stroke("M-40 -6q20 -8 44 -14M-16 12q24 -4 54 -16", shade(WOOD, 0.2), 1.3)
-    return shape(oval(0, 1, 48, 24), DARK_WOOD) + cel(oval(0, -5, 48, 24), light(WOOD, 0.2), grain, (0, 0)) + place(food, 0, -8)
+    return (
+        shape(oval(0, 1, 48, 24), DARK_WOOD)
+        + cel(oval(0, -5, 48, 24), light(WOOD, 0.2), grain, (0, 0))
+        + place(food, 0, -8)
+    )
 
 
 def chopsticks():
@@ -65,7 +79,9 @@ def chopsticks():
 
 
 def spoon(colour=WHITE):
-    return cel("M14 2Q22 -6 35 -25Q42 -28 42 -21Q33 -8 29 3Q20 8 14 2Z", colour, stroke("M34 -17l4 -6", BLUE, 2), (-1, -1), 1.6)
+    return cel(
+        "M14 2Q22 -6 35 -25Q42 -28 42 -21Q33 -8 29 3Q20 8 14 2Z", colour, stroke("M34 -17l4 -6", BLUE, 2), (-1, -1), 1.6
+    )
 
 
 def food_sprite(number, drawing, vapour=""):
