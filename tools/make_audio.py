@@ -53,7 +53,9 @@ class Sound:
 def run(*command):
     """Runs a program and returns all that it printed."""
     try:
-        result = subprocess.run(list(map(str, command)), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+        result = subprocess.run(
+            list(map(str, command)), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace"
+        )
     except FileNotFoundError:
         raise AudioError(f"{command[0]} is not installed") from None
     if result.returncode:

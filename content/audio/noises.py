@@ -55,7 +55,9 @@ def blend(*layers):
 
 def struck(pitch, overtones, decay):
     """Something hit once. The ratios of its overtones tell wood from metal; high ones die first."""
-    return blend(*((0, 1 / ratio, fading(tone(decay * 5, lambda t: pitch * ratio), decay / ratio**0.5)) for ratio in overtones))
+    return blend(
+        *((0, 1 / ratio, fading(tone(decay * 5, lambda t: pitch * ratio), decay / ratio**0.5)) for ratio in overtones)
+    )
 
 
 def knock(pitch):
@@ -73,7 +75,10 @@ def thump(seconds):
 def crackle(seconds, count):
     chance = random.Random(count)
     starts = (chance.random() ** 1.5 * seconds for _ in range(count))
-    spits = ((start, 1 - start / seconds, fading(hiss(chance.uniform(0.01, 0.02), lambda t: 3600), 0.004, 0.0003)) for start in starts)
+    spits = (
+        (start, 1 - start / seconds, fading(hiss(chance.uniform(0.01, 0.02), lambda t: 3600), 0.004, 0.0003))
+        for start in starts
+    )
     return blend(*spits)
 
 
@@ -121,7 +126,12 @@ NOISES = {
     "touch": (-11, lambda: pop(520, 760, 0.06)),
     "btn": (-4, lambda: blend((0, 1, knock(784)), (0.035, 0.6, pop(700, 1175, 0.08)))),
     "cooking": (-6, lambda: sizzle(1.5, (0.02, 0.5, 0.72))),
-    "cooking-t": (-6, lambda: blend((0, 1, sizzle(0.5, (0.01, 0.13))), (0, 0.9, fading(hiss(0.3, glide(300, 1500, 0.3)), 0.12, 0.04)))),
+    "cooking-t": (
+        -6,
+        lambda: blend(
+            (0, 1, sizzle(0.5, (0.01, 0.13))), (0, 0.9, fading(hiss(0.3, glide(300, 1500, 0.3)), 0.12, 0.04))
+        ),
+    ),
     "coin": (-3, coins),
     "mole_showup": (-4, boing),
     "hit": (0, bonk),

@@ -22,7 +22,9 @@ def key(width, height, radius, colour, pressed, label=""):
     if radius * 2 >= width - 4:
         gloss = fill(oval(width / 2, height * 0.27, width * 0.3, height * 0.17), WHITE, 0.25)
     else:
-        gloss = fill(rounded(7, 6, width - 14, min(16, height * 0.3), radius - 5), WHITE, 0.24) + glint("M10 16Q11 10.5 17 9.5", 2.2)
+        gloss = fill(rounded(7, 6, width - 14, min(16, height * 0.3), radius - 5), WHITE, 0.24) + glint(
+            "M10 16Q11 10.5 17 9.5", 2.2
+        )
     front = gradient(top, light(colour, 0.22), colour) + gloss + label
     return fill(outline, lip) + place(front, 0, drop) + stroke(outline, INK, 2.5)
 
@@ -42,7 +44,9 @@ def medallion(size, top, bottom):
 def tabs():
     outline = "M2 62V18Q2 2 18 2H78Q94 2 94 18V62Z"
     on = plate(outline, "#F4634A", "#CF3428") + stroke("M7 58V19Q7 7 19 7H77Q89 7 89 19V58", GOLD, 1.8)
-    off = plate("M2 62V24Q2 8 18 8H78Q94 8 94 24V62Z", "#94542F", "#693620") + stroke("M8 22Q9 13 19 13H77Q87 13 88 22", "#BD7C4A", 1.6)
+    off = plate("M2 62V24Q2 8 18 8H78Q94 8 94 24V62Z", "#94542F", "#693620") + stroke(
+        "M8 22Q9 13 19 13H77Q87 13 88 22", "#BD7C4A", 1.6
+    )
     yield picture("tabOn", 96, 64, on, (24, 26, 24, 8))
     yield picture("tabOff", 96, 64, off, (24, 26, 24, 8))
 
@@ -53,7 +57,9 @@ def switches():
         return plate(inset(104, 56, 4, 24), top, bottom) + knob
 
     yield picture("toggleOn", 104, 56, toggle("#3D9430", "#74CC4C", 77) + stroke("M21 29l7 7 13-15", WHITE, 5))
-    yield picture("toggleOff", 104, 56, toggle("#5E5250", "#8C817A", 27) + stroke("M66 21l14 14M80 21L66 35", "#D8D0C6", 4.5))
+    yield picture(
+        "toggleOff", 104, 56, toggle("#5E5250", "#8C817A", 27) + stroke("M66 21l14 14M80 21L66 35", "#D8D0C6", 4.5)
+    )
     box = plate(inset(56, 56, 5, 11), NIGHT, "#4E2724", INK, 5) + stroke(inset(56, 56, 5, 11), GOLD, 2.4)
     yield picture("checkOff", 56, 56, box)
     yield picture("checkOn", 56, 56, box + turned(bold_mark(TICK, "#7BE04E"), 0, 0.55, 29, 26))
@@ -74,7 +80,9 @@ def sprites():
     yield picture("btnCloseDown", 60, 60, place(medallion(60, "#B92E28", "#CF3428") + cross, 2.4, 2.4, 0.92))
     yield picture("featurePlate", 96, 96, medallion(96, CREAM, "#F8DFA8"))
     yield picture("featurePlateDown", 96, 96, medallion(96, "#E8C688", "#F3D79E"))
-    yield picture("featurePlateLit", 96, 96, medallion(96, "#FFE066", ORANGE) + around(fill("M0 0L-6-39H6Z", WHITE, 0.3), 10))
+    yield picture(
+        "featurePlateLit", 96, 96, medallion(96, "#FFE066", ORANGE) + around(fill("M0 0L-6-39H6Z", WHITE, 0.3), 10)
+    )
     yield picture("featurePlateDark", 96, 96, medallion(96, NIGHT, mix(NIGHT, RIM, 0.4)))
     yield from tabs()
     yield from switches()

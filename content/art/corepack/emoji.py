@@ -8,7 +8,9 @@ MOUTH = "#7A2424"
 
 
 def mood(features, colour=YELLOW):
-    return cel(oval(48, 50, 39), colour, glint("M20 36Q25 22 38 18", 3.5, 0.6) + features, shadow=mix(colour, "#D9501A", 0.3))
+    return cel(
+        oval(48, 50, 39), colour, glint("M20 36Q25 22 38 18", 3.5, 0.6) + features, shadow=mix(colour, "#D9501A", 0.3)
+    )
 
 
 def laugh():
@@ -17,7 +19,9 @@ def laugh():
 
 
 def no_sign():
-    return stroke(oval(72, 70, 17) + "M60 58L84 82", WHITE, 10) + stroke(oval(72, 70, 17) + "M60 58L84 82", "#E82E28", 6)
+    return stroke(oval(72, 70, 17) + "M60 58L84 82", WHITE, 10) + stroke(
+        oval(72, 70, 17) + "M60 58L84 82", "#E82E28", 6
+    )
 
 
 def sprites():
@@ -32,12 +36,21 @@ def sprites():
     vein = around(stroke("M3-11Q3-3 11-3", WHITE, 7) + stroke("M3-11Q3-3 11-3", "#D81E28", 3.5), 4, 76, 20)
     yield icon("eAngry1", mood(glare, "#FA6E4A") + vein)
 
-    longing = both_sides(fill(oval(34, 44, 6, 7), INK) + dot(32, 41.5, 2.4, WHITE) + stroke("M25 34Q33 33 39 28", INK, 3))
+    longing = both_sides(
+        fill(oval(34, 44, 6, 7), INK) + dot(32, 41.5, 2.4, WHITE) + stroke("M25 34Q33 33 39 28", INK, 3)
+    )
     drool = shape("M58 60Q65 72 61 75Q55 76 55 62Z", SKY, 1.4) + stroke("M34 61q4-5 9-1t9 0t9 1", INK, 3.2)
-    bowl = solid("M8 70C10 96 48 96 50 70Z", WHITE, stroke("M8 79Q29 87 50 79", BLUE, 3)) + shape(oval(29, 70, 21, 5), "#CFC6D6", 1.6)
+    bowl = solid("M8 70C10 96 48 96 50 70Z", WHITE, stroke("M8 79Q29 87 50 79", BLUE, 3)) + shape(
+        oval(29, 70, 21, 5), "#CFC6D6", 1.6
+    )
     yield icon("eHungry", mood(longing + drool) + bowl + rod("M76 90L84 54M83 91L90 58", DARK_WOOD, 2.6))
 
     legs = rod("M24 36L17 76M60 36L67 76M21 60H63", DARK_WOOD, 6)
     seat = solid("M10 24V32C14 48 70 48 74 32V24Z", DARK_WOOD) + solid(oval(42, 24, 32, 13), WOOD)
     yield icon("eNoSeat", legs + seat + no_sign())
-    yield icon("eNoShiCai", leaf(52, 30, 35, 0.9) + turned(sack(STRAW, shape("M48 48l13 14-13 14-13-14z", RED)), 0, 0.92, 41, 46) + no_sign())
+    yield icon(
+        "eNoShiCai",
+        leaf(52, 30, 35, 0.9)
+        + turned(sack(STRAW, shape("M48 48l13 14-13 14-13-14z", RED)), 0, 0.92, 41, 46)
+        + no_sign(),
+    )

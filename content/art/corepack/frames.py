@@ -36,11 +36,15 @@ def gold_fitting():
 
 
 def window_frame(size=256):
-    wood = plate(inset(size, size, 4, 14), "#BE6A33", "#A0522A", INK, 3) + stroke(inset(size, size, 7, 11), "#E09A58", 1.5)
+    wood = plate(inset(size, size, 4, 14), "#BE6A33", "#A0522A", INK, 3) + stroke(
+        inset(size, size, 7, 11), "#E09A58", 1.5
+    )
     lines = grain(size - 90, (11, 14, 12.5))
     for side in range(4):
         wood += place(place(lines, 45 - size / 2, -size / 2), size / 2, size / 2, angle=90 * side)
-    paper = plate(inset(size, size, 19, 6), "#FFF8E2", "#F7E0B2", "#6E3418", 2) + stroke(inset(size, size, 26, 4), "#DDB77E", 1.2)
+    paper = plate(inset(size, size, 19, 6), "#FFF8E2", "#F7E0B2", "#6E3418", 2) + stroke(
+        inset(size, size, 26, 4), "#DDB77E", 1.2
+    )
     fittings = around(place(gold_fitting(), -size / 2, -size / 2), 4, size / 2, size / 2)
     return stretchy("windowFrame", size, size, 46, wood + paper + fittings)
 
@@ -62,18 +66,34 @@ def lacquer():
     yield stretchy("cell", 48, 48, 14, shape(inset(48, 48, 1, 11), NIGHT, 1.5, "#5E3730"))
     yield stretchy("darkPanel", 64, 64, 18, plate(inset(64, 64, 2, 14), "#2A1316", "#3D1E1F", NIGHT))
     yield picture("pill", 80, 40, plate(inset(80, 40, 1.5, 19), "#261114", "#3D1E1F", NIGHT, 2), (20, 19, 20, 19))
-    yield picture("pillGold", 80, 40, plate(inset(80, 40, 1.5, 19), "#261114", "#3D1E1F", "#E0A04A", 2), (20, 19, 20, 19))
+    yield picture(
+        "pillGold", 80, 40, plate(inset(80, 40, 1.5, 19), "#261114", "#3D1E1F", "#E0A04A", 2), (20, 19, 20, 19)
+    )
     for name, colour in {"Teal": TEAL, "Red": RED, "Gold": "#D98A1E"}.items():
-        yield picture("tag" + name, 64, 30, plate(inset(64, 30, 1.5, 14), light(colour, 0.12), colour, edge(colour, 0.75), 2), (15, 14, 15, 14))
+        yield picture(
+            "tag" + name,
+            64,
+            30,
+            plate(inset(64, 30, 1.5, 14), light(colour, 0.12), colour, edge(colour, 0.75), 2),
+            (15, 14, 15, 14),
+        )
     toast = fill(inset(96, 56, 2, 20), NIGHT, 0.92) + stroke(inset(96, 56, 2, 20), GOLD, 2)
     yield stretchy("toastBack", 96, 56, 24, toast)
-    yield stretchy("warningStrip", 96, 64, 20, plate(inset(96, 64, 2, 14), "#8E1F22", "#5E151C") + stroke(inset(96, 64, 6, 10), GOLD, 1.5))
+    yield stretchy(
+        "warningStrip",
+        96,
+        64,
+        20,
+        plate(inset(96, 64, 2, 14), "#8E1F22", "#5E151C") + stroke(inset(96, 64, 6, 10), GOLD, 1.5),
+    )
 
 
 def paper():
     yield stretchy("paperInset", 64, 64, 16, plate(inset(64, 64, 1.5, 12), "#EED39F", "#F5E0B4", "#CFA368", 2))
     yield stretchy("paperCard", 64, 64, 18, plate(inset(64, 64, 2, 13), CREAM, "#FCEBC6", "#A8703E", 2.5))
-    knot = shape("M160 2l6 6-6 6-6-6z", GOLD, 1.4, RIM) + both_sides(stroke("M4 8H140", "#CFA368", 1.6) + dot(146, 8, 2, RIM), 160)
+    knot = shape("M160 2l6 6-6 6-6-6z", GOLD, 1.4, RIM) + both_sides(
+        stroke("M4 8H140", "#CFA368", 1.6) + dot(146, 8, 2, RIM), 160
+    )
     yield picture("divider", 320, 16, knot)
     yield stretchy("white", 8, 8, 3, fill(rounded(0, 0, 8, 8), WHITE))
 
@@ -90,21 +110,43 @@ def wooden_bars():
         return gradient(rounded(0, 0, 640, height), "#BB6731", "#9C4E26") + grain(640, range(10, height - 8, 9))
 
     def moulding(y):
-        return fill(rounded(0, y, 640, 12), INK) + fill(rounded(0, y + 2, 640, 3), "#D98E4C") + fill(rounded(0, y + 6.5, 640, 3), GOLD)
+        return (
+            fill(rounded(0, y, 640, 12), INK)
+            + fill(rounded(0, y + 2, 640, 3), "#D98E4C")
+            + fill(rounded(0, y + 6.5, 640, 3), GOLD)
+        )
 
     yield picture("topBar", 640, 76, board(64) + fill(rounded(0, 70, 640, 5), PLUM, 0.25) + moulding(59), (0, 4, 0, 20))
-    lip = fill(rounded(0, 0, 640, 3), INK) + fill(rounded(0, 3, 640, 2.5), GOLD) + fill(rounded(0, 5.5, 640, 1.5), "#6E3418")
+    lip = (
+        fill(rounded(0, 0, 640, 3), INK)
+        + fill(rounded(0, 3, 640, 2.5), GOLD)
+        + fill(rounded(0, 5.5, 640, 1.5), "#6E3418")
+    )
     yield picture("bottomBar", 640, 84, board(84) + lip, (0, 10, 0, 4))
     hanging = rounded(3, -20, 158, 114, 16)
-    body = place(fill(hanging, PLUM, 0.25), 0, 4) + plate(hanging, "#B8642F", "#94491F", INK, 3) + stroke(rounded(7.5, -20, 149, 109.5, 12), GOLD, 1.8)
+    body = (
+        place(fill(hanging, PLUM, 0.25), 0, 4)
+        + plate(hanging, "#B8642F", "#94491F", INK, 3)
+        + stroke(rounded(7.5, -20, 149, 109.5, 12), GOLD, 1.8)
+    )
     yield picture("dayPlate", 164, 100, body, (22, 4, 22, 26))
-    panel = plate(inset(128, 128, 2, 16), "#BB6731", "#9C4E26", INK, 3) + grain(110, range(24, 108, 14)) + stroke(inset(128, 128, 7, 11), GOLD, 1.8)
+    panel = (
+        plate(inset(128, 128, 2, 16), "#BB6731", "#9C4E26", INK, 3)
+        + grain(110, range(24, 108, 14))
+        + stroke(inset(128, 128, 7, 11), GOLD, 1.8)
+    )
     yield stretchy("woodPanel", 128, 128, 22, panel)
 
 
 def progress_bars():
     yield picture("barBack", 64, 28, plate(inset(64, 28, 1.5, 13), NIGHT, "#3D1E1F", RIM, 2), (14, 13, 14, 13))
-    yield picture("barBorder", 64, 28, stroke(inset(64, 28, 2, 12), INK, 4) + stroke(inset(64, 28, 2, 12), GOLD, 2), (14, 13, 14, 13))
+    yield picture(
+        "barBorder",
+        64,
+        28,
+        stroke(inset(64, 28, 2, 12), INK, 4) + stroke(inset(64, 28, 2, 12), GOLD, 2),
+        (14, 13, 14, 13),
+    )
     yield picture("thinBarBack", 32, 16, shape(inset(32, 16, 1, 7), NIGHT, 2, CREAM), (8, 7, 8, 7))
     for name, colour in BAR_FILLS.items():
         ramp = (light(colour, 0.35), colour, shade(colour, 0.18))
@@ -126,12 +168,26 @@ def bubbles():
     yield picture("missionBubble", 84, 92, body)
     square = inset(96, 96, 8, 16)
     corners = around(rod("M-40-18V-24Q-40-40-24-40H-18", GOLD, 7), 4)
-    yield stretchy("guideSquare", 96, 96, 36, stroke(square, GOLD, 14, 0.25) + stroke(square, INK, 6, 0.6) + stroke(square, CREAM, 3.5) + corners)
+    yield stretchy(
+        "guideSquare",
+        96,
+        96,
+        36,
+        stroke(square, GOLD, 14, 0.25) + stroke(square, INK, 6, 0.6) + stroke(square, CREAM, 3.5) + corners,
+    )
 
 
 def log_fade():
-    stops = "".join(tag("stop", offset=at, stop_color=NIGHT, stop_opacity=alpha) for at, alpha in ((0, 0.72), (0.65, 0.55), (1, 0)))
-    return picture("logFade", 128, 16, tag("linearGradient", stops, id="logFade") + fill(rounded(0, 0, 128, 16), "url(#logFade)"), (2, 2, 0, 2))
+    stops = "".join(
+        tag("stop", offset=at, stop_color=NIGHT, stop_opacity=alpha) for at, alpha in ((0, 0.72), (0.65, 0.55), (1, 0))
+    )
+    return picture(
+        "logFade",
+        128,
+        16,
+        tag("linearGradient", stops, id="logFade") + fill(rounded(0, 0, 128, 16), "url(#logFade)"),
+        (2, 2, 0, 2),
+    )
 
 
 def sprites():

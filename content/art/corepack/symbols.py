@@ -21,7 +21,9 @@ def solid_mark(d, colour=WHITE):
 
 def lock():
     keyhole = dot(48, 59, 6, INK) + fill("M45 60h6l2 15H43z", INK)
-    return rod("M31 46V30C31 6 65 6 65 30V46", STEEL, 8) + solid(rounded(17, 41, 62, 47, 11), GOLD, keyhole + glint("M25 60V53Q25 49 30 49"))
+    return rod("M31 46V30C31 6 65 6 65 30V46", STEEL, 8) + solid(
+        rounded(17, 41, 62, 47, 11), GOLD, keyhole + glint("M25 60V53Q25 49 30 49")
+    )
 
 
 def pointing_hand():
@@ -34,7 +36,15 @@ def pointing_hand():
 def moon():
     crescent = "M104 24A74 74 0 1 0 170 122A60 60 0 0 1 104 24Z"
     asleep = stroke("M44 106q9 9 19 2M68 136q10 7 20-1", "#9A5616", 3) + fill(oval(50, 125, 9, 6), ROSE, 0.3)
-    body = cel(crescent, "#FFE98F", asleep + dot(52, 70, 6, "#F7D468") + dot(118, 153, 5, "#F7D468"), (-5, -5), 2.5, "#F5C44E", "#C98A2A")
+    body = cel(
+        crescent,
+        "#FFE98F",
+        asleep + dot(52, 70, 6, "#F7D468") + dot(118, 153, 5, "#F7D468"),
+        (-5, -5),
+        2.5,
+        "#F5C44E",
+        "#C98A2A",
+    )
     return glow(96, 100, 96, 96, "#FFE98F", 0.35) + body + cloud(142, 160, 1.7, "#DAD6F5")
 
 
@@ -68,9 +78,20 @@ def sprites():
     yield icon("pointingHand", pointing_hand())
     yield icon("star", solid(star_path(48, 51, 43), GOLD, glint("M42 34L47 23")))
     alert = stroke("M18 10V19", WHITE, 4.5) + dot(18, 26, 2.5, WHITE)
-    yield picture("redDot", 36, 36, dot(18, 18, 17.5, INK) + dot(18, 18, 16, WHITE) + gradient(oval(18, 18, 13.5), "#FF5A48", "#E01B22") + alert)
+    yield picture(
+        "redDot",
+        36,
+        36,
+        dot(18, 18, 17.5, INK) + dot(18, 18, 16, WHITE) + gradient(oval(18, 18, 13.5), "#FF5A48", "#E01B22") + alert,
+    )
     yield Sprite("nightMoon", 192, 200, moon(), density=1.25)
     yield Sprite("nightStars", 400, 240, night_stars(), density=1.2)
     rays = around(fill("M0 0L-11-96H11Z", "#FFE98F", 0.75), 12, 100, 100)
     fade = tag("mask", glow(100, 100, 100, 100, WHITE, 1), id="rayFade")
-    yield Sprite("rewardRays", 200, 200, fade + tag("g", rays, mask="url(#rayFade)") + glow(100, 100, 60, 60, CREAM, 0.8), density=1)
+    yield Sprite(
+        "rewardRays",
+        200,
+        200,
+        fade + tag("g", rays, mask="url(#rayFade)") + glow(100, 100, 60, 60, CREAM, 0.8),
+        density=1,
+    )

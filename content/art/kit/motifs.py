@@ -189,7 +189,9 @@ def tiled_roof(y, half_width, height, colour=ROOF):
         f"Q{48 + ridge + 5} {y - 6} {right} {y - 9}Q{right - 2} {y} {right - 12} {y}H{left + 12}Q{left + 2} {y} {left} {y - 9}Z"
     )
     ribs = "".join(f"M{48 + i * ridge / 2.5} {top}L{48 + i * half_width / 4} {y}" for i in range(-3, 4))
-    return solid(outline, colour, stroke(ribs, light(colour, 0.35), 1.8)) + rod(f"M{48 - ridge} {top}H{48 + ridge}", colour, 3)
+    return solid(outline, colour, stroke(ribs, light(colour, 0.35), 1.8)) + rod(
+        f"M{48 - ridge} {top}H{48 + ridge}", colour, 3
+    )
 
 
 def face(hair=""):
@@ -197,7 +199,9 @@ def face(hair=""):
     ears = both_sides(shape(oval(18, 64, 6), SKIN, 1.6))
     eye = fill(oval(36, 63, 3.6, 4.6), INK) + dot(35, 61.3, 1.4, WHITE) + fill(oval(28, 72, 5.5, 3.4), ROSE, 0.35)
     smile = shape("M42 73Q48 84 54 73Z", "#D8504E", 1.4, INK)
-    head = cel("M19 58C19 28 77 28 77 58C79 96 17 96 19 58Z", SKIN, both_sides(eye) + smile + hair, (-2, -2), 1.8, "#F5BE9A")
+    head = cel(
+        "M19 58C19 28 77 28 77 58C79 96 17 96 19 58Z", SKIN, both_sides(eye) + smile + hair, (-2, -2), 1.8, "#F5BE9A"
+    )
     return ears + head
 
 
@@ -210,4 +214,9 @@ def chef_hat():
 
 def note():
     stems = "M36 68V22L78 12V60H71V28L43 35V68Z"
-    return solid(stems, GOLD) + solid(oval(29, 71, 14, 11), GOLD) + solid(oval(64, 62, 14, 11), GOLD) + glint("M21 69q2-4 7-4M56 60q2-4 7-4", 2.5)
+    return (
+        solid(stems, GOLD)
+        + solid(oval(29, 71, 14, 11), GOLD)
+        + solid(oval(64, 62, 14, 11), GOLD)
+        + glint("M21 69q2-4 7-4M56 60q2-4 7-4", 2.5)
+    )
