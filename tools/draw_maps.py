@@ -6,6 +6,7 @@ import math
 import random
 import sys
 import tomllib
+from functools import cache
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -37,9 +38,14 @@ def tiles(x, y, width, height):
     return [(i, j) for i in columns for j in range(math.floor(y), math.ceil(y + height))]
 
 
-def dice(*place):
-    """Random numbers tied to a place, so that scenery stays put from one level to the next."""
-    return random.Random(repr(place))
+@cache
+def roll(*place):
+    """A random number below 1 that is tied to a place, so that scenery stays put from level to level."""
+    return random.Random(repr(place)).random()
+
+
+def pick(names, *place):
+    return names[int(roll(*place) * len(names))]
 
 
 class Town:
@@ -58,6 +64,8 @@ class Town:
         self.street_columns = range(first, last + 1)
         distance = description["street"]["spawnDistance"]
         self.spawns = {(x, DOOR[1] + side * distance) for x in self.street_columns[1:] for side in (-1, 1)}
+        around = tiles(-self.size, -self.size, 3 * self.size, 3 * self.size)
+        self.visible_tiles = [tile for tile in around if self.in_view(*tile)]
         self.obstacles = set()
         self.taken = self.room | self.walls
         # World points that scattered scenery must leave in view.
@@ -88,6 +96,9 @@ class Town:
             raise MapError(f"there is no anchor {anchor}")
         return round(self.anchors[anchor][0] + x, 2), round(self.anchors[anchor][1] + y, 2)
 
+    def area(self, rectangles):
+        return {tile for place, size in rectangles for tile in tiles(*self.locate(*place), *size) if self.in_view(*tile)}
+
     def footprint(self, name):
         return self.description["footprints"].get(name, (1, 1))
 
@@ -95,9 +106,6 @@ class Town:
         """Whether the camera, which keeps to the grid's bounding rectangle, can come near a place."""
         across, up = world(x, y)
         return abs(across) < self.size / 2 + margin and -2 * margin < up < self.size / 2 + 0.25
-
-    def visible_tiles(self):
-        return (tile for tile in tiles(-self.size, -self.size, 3 * self.size, 3 * self.size) if self.in_view(*tile))
 
     def lay(self, name, x, y):
         self.ground.append([self.sprite(name), x, y])
@@ -115,11 +123,11 @@ class Town:
     def pave(self):
         street, lanes = self.description["street"], self.description["lanes"]
         forecourt = tiles(ROOM_X - 1, ROOM_Y - 1, 1, self.far[1] - ROOM_Y + 2)
-        paved = {tile for tile in self.visible_tiles() if tile[0] in self.street_columns} | set(forecourt)
-        stones = {tile for place, size in lanes["runs"] for tile in tiles(*self.locate(*place), *size) if self.in_view(*tile)}
+        paved = {tile for tile in self.visible_tiles if tile[0] in self.street_columns} | set(forecourt)
+        stones = self.area(lanes["runs"])
         for names, area in ((lanes["tiles"], stones - paved), (street["tiles"], paved)):
             for tile in sorted(area):
-                self.lay(dice(*tile).choice(names), *tile)
+                self.lay(pick(names, *tile), *tile)
         for x, y in sorted(paved, reverse=True):
             for side in (-1, 1):
                 if (x + side, y) not in paved and x + side < ROOM_X and (x + side, y) not in stones:
@@ -139,8 +147,8 @@ class Town:
             self.stand("fence", x, ROOM_Y, FENCE_BIAS, mirrored=True)
         self.stand("fenceCorner", ROOM_X, ROOM_Y, FENCE_BIAS + 1)
         self.lay("doorstep", ROOM_X - 1, DOOR[1])
-        for y in (DOOR[1] - 0.05, DOOR[1] + 1.05):
-            self.stand("gateLamp", ROOM_X - 0.12, y, FENCE_BIAS + 1)
+        self.stand("gateLamp", ROOM_X - 0.2, DOOR[1] + 1.2, FENCE_BIAS + 1)
+        self.stand("gateLamp", ROOM_X - 0.2, DOOR[1] - 0.2, FENCE_BIAS + 1 + ORDER_PER_STEP // 2)
         self.stand("cornerPillar", far_x, far_y, PILLAR_BIAS)
         self.stand("endPillar", ROOM_X, far_y, FENCE_BIAS)
         self.stand("endPillar", far_x, ROOM_Y, FENCE_BIAS, mirrored=True)
@@ -180,15 +188,14 @@ class Town:
             self.sights.append(world(x + self.footprint(name)[0] / 2, y + self.footprint(name)[1] / 2))
         for name, x, y in self.placed("props"):
             self.stand(name, x, y, self.occupy(name, x, y))
-            self.sights.append(world(x + 1, y + 1))
+            self.sights.append(world(x + 0.6, y + 0.6))
 
     def scattered(self, layer):
         """Candidates for each scatter rule of a layer: the rule, a sprite and a place."""
-        for number, rule in enumerate(self.description.get("scatter", {}).get(layer, [])):
-            for x, y in self.visible_tiles():
-                chance = dice(layer, number, x, y)
-                if chance.random() < rule["chance"]:
-                    yield rule, chance.choice(rule["sprites"]), x, y
+        for number, rule in enumerate(self.description["scatter"][layer]):
+            for x, y in self.visible_tiles:
+                if roll(layer, number, x, y) < rule["chance"]:
+                    yield rule, pick(rule["sprites"], number, x, y), x, y
 
     def scatter_ground(self):
         for _, name, x, y in self.scattered("ground"):
@@ -196,9 +203,11 @@ class Town:
                 self.lay(name, x, y)
 
     def scatter_props(self):
+        self.taken |= self.area(self.description["clearings"])
         for rule, name, x, y in self.scattered("props"):
             gap, (width, height) = rule["gap"], self.footprint(name)
-            if self.taken.isdisjoint(tiles(x - gap, y - gap, width + 2 * gap, height + 2 * gap)) and not self.hides(name, x, y):
+            needed = tiles(x - gap, y - gap, width + 2 * gap, height + 2 * gap)
+            if self.taken.isdisjoint(needed) and not self.hides(name, x, y):
                 self.stand(name, x, y, self.occupy(name, x, y))
                 if width > 1:
                     self.sights.append(world(x + 1, y + 1))

@@ -16,9 +16,9 @@ def slab(x, y, width, height, colour):
 
 
 def sand_tile():
-    body = fill(SQUARE, "#DDB67C") + slab(-32, -32, 64, 64, FLOOR)
+    body = fill(SQUARE, "#D6AA6C") + slab(-32, -32, 64, 64, FLOOR)
     body += fill(rounded(-22, -22, 44, 44, 5), "#F4D397") + stroke(rounded(-22, -22, 44, 44, 5), "#EAC486", 1.2)
-    return body + four_ways(fill(oval(5.5, 0, 5, 3.6), "#E9C182")) + fill(oval(0, 0, 2.2), FLOOR)
+    return body + place(four_ways(fill("M1 0Q8 -7 14 0Q8 7 1 0Z", "#E9C182")), angle=45) + fill(oval(0, 0, 2.2), FLOOR)
 
 
 def grey_brick():

@@ -149,7 +149,7 @@ def cinema():
 def cottage():
     front = double_door(-46, -74, 38, 74, DARK_WOOD) + lattice(12, -74, 38, 38)
     body = platform(2.2, 2.6) + storey(0.2, 0.2, 2, 2.4, BASE, 114, front, lattice(-18, -76, 36, 36), posts=DARK_WOOD)
-    return body + gable_roof(-0.05, -0.05, 2.25, 2.65, 114, 82, "#717C8C")
+    return body + gable_roof(-0.05, -0.05, 2.25, 2.65, 114, 82, "#76909A")
 
 
 def town_house():
@@ -161,7 +161,7 @@ def town_house():
 def sprites():
     for name, draw, left, up, right in (
         ("staffMarket", staff_market, 242, 402, 192),
-        ("grocer", grocer, 198, 390, 244),
+        ("grocer", grocer, 198, 396, 244),
         ("carpenter", carpenter, 198, 458, 218),
         ("propsShop", props_shop, 190, 468, 204),
         ("cookingSchool", cooking_school, 226, 462, 236),

@@ -93,7 +93,7 @@ def sprites():
         ("lampPost", lamp_post, 48, 204, 48),
         ("festoon", festoon, 16, 330, 214),
         ("archway", archway, 84, 404, 276, 20),
-        ("handCart", hand_cart, 74, 104, 72),
+        ("handCart", hand_cart, 56, 110, 74),
         ("cat", cat, 32, 64, 34),
         ("hens", hens, 36, 70, 38),
     ):

@@ -78,7 +78,8 @@ def doorstep():
     mat = shape(rounded(-36, -19, 72, 38, 3), RED, 1.5) + stroke(rounded(-32, -15, 64, 30, 2), GOLD, 1.6)
     mat += writing("欢迎", 0, 0, 24, "#FFDD6E")
     steps = box(0.62, 0, 1, 1, PLINTH_DROP, -5, STONE, width=1.5) + box(0.8, 0, 1.03, 1, -5, 1, light(STONE, 0.15), width=1.5)
-    return on_top(place(mat, angle=90), 0.08, 0.42) + steps
+    runner = shape(rounded(-6, -24, 13, 48, 2), RED, 1) + stroke("M0.5 -20v40", GOLD, 1.4)
+    return on_top(place(mat, scale=1.2, angle=90), 0.02, 0.42) + steps + on_top(runner, 0.88, 0.5, 1)
 
 
 def bracket():
@@ -88,7 +89,7 @@ def bracket():
 
 def wall_pillar():
     other_half = tag("g", place(bracket(), mirror=True), transform="skewY(-45)")
-    return pillar(164, RAIL, 6) + other_half + bracket() + lantern(5, -124, 15, "春")
+    return pillar(164, RAIL, 6) + other_half + bracket() + lantern(1, -128, 13.5, "春")
 
 
 def corner_pillar():
@@ -98,7 +99,7 @@ def corner_pillar():
 
 def end_pillar():
     verge = rod("M2 -181Q-4 -196 -1 -220q-14 0 -14 -14", light(ROOF, 0.25), 8) + ball(2, -179, 5, GOLD)
-    return pillar(180, RAIL, 8) + bracket() + verge + lantern(2, -124, 15, "吉")
+    return pillar(180, RAIL, 8) + bracket() + verge + lantern(1, -128, 13.5, "吉")
 
 
 def sprites():
@@ -113,4 +114,4 @@ def sprites():
     yield world_sprite("fence", fence(), 82, 86, 8, 22)
     yield world_sprite("fenceCorner", fence_corner(), 22, 56, 22, 28)
     yield world_sprite("gateLamp", gate_lamp(), 36, 74, 36, 22)
-    yield world_sprite("doorstep", doorstep(), 84, 72, 72, 16)
+    yield world_sprite("doorstep", doorstep(), 96, 72, 72, 24)
