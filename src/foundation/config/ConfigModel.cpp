@@ -1,0 +1,98 @@
+#include "foundation/config/ConfigModel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/services/Assets.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/LzmaImage.h"
+
+namespace lk {
+namespace {
+
+constexpr int kTrainTiers = 9;
+
+void unescapeLineBreaks(std::string& text) {
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at))
+        text.replace(at, 2, "\n");
+}
+
+} // namespace
+
+ConfigModel& ConfigModel::init(GameConfigVO gameConfigVO, ChosenLanguage language) {
+    _gameConfig = std::move(gameConfigVO);
+    _language = language;
+    return *this;
+}
+
+const std::string& ConfigModel::chosenConfigRef() const {
+    switch (_language) {
+    case ChosenLanguage::chinese: return _gameConfig.jsonBinRef;
+    case ChosenLanguage::japanese: return _gameConfig.jsonBinJaRef;
+    default: return _gameConfig.jsonBinEnRef;
+    }
+}
+
+ConfigModel& ConfigModel::LoadCsvConfigFromAAS() {
+    engine().assets().loadBytes(this, chosenConfigRef(), [this](std::string_view bytes) {
+        SetCsvConfig(extract(bytes));
+        OnCsvLoaded.dispatch();
+    });
+    return *this;
+}
+
+std::string ConfigModel::extract(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string text = decodeLzmaImage(bytes);
+    if (text.starts_with(kByteOrderMark))
+        text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+void ConfigModel::SetCsvConfig(std::string_view json) {
+    CsvConfig = TXCsvData::CreateFromJSON(json);
+    CsvConfig.MakeDic();
+    for (TXCsvUilanguage& row : CsvConfig.uilanguageList)
+        unescapeLineBreaks(row.lang);
+}
+
+const TXCsvCoef& ConfigModel::GetCoef(std::string_view coefId) const {
+    if (!CsvConfig.coefDic.contains(coefId))
+        logWarning("ConfigService/配置缺少coef:" + std::string(coefId));
+    return CsvConfig.coefDic[coefId];
+}
+
+const TXCsvLevel& ConfigModel::getLevelSafe(int level) const {
+    if (!CsvConfig.levelDic.contains(level) && !CsvConfig.levelList.empty())
+        return CsvConfig.levelList.front();
+    return CsvConfig.levelDic[level];
+}
+
+const TXCsvCoef& ConfigModel::getRcscTrainEffect(int empMaxAttr) const {
+    for (int tier = 0; tier < kTrainTiers; ++tier) {
+        const TXCsvCoef& effect = CsvConfig.coefDic["rcscTrainEffect" + std::to_string(tier)];
+        if (effect.param1 >= empMaxAttr)
+            return effect;
+    }
+    return CsvConfig.coefDic["rcscTrainEffectElse"];
+}
+
+int ConfigModel::randomHeadResId(bool isMale) const {
+    const TXCsvCoef& looks = looksOf(isMale);
+    return engine().random().range(looks.param1, looks.param2 + 1);
+}
+
+int ConfigModel::randomBodyResId(bool isMale) const {
+    const TXCsvCoef& looks = looksOf(isMale);
+    return engine().random().range(looks.param3, looks.param4 + 1);
+}
+
+const TXCsvCoef& ConfigModel::looksOf(bool isMale) const {
+    return CsvConfig.coefDic[isMale ? "npcMRange" : "npcFRange"];
+}
+
+const TXCsvData& sheets() {
+    return GameFacade::mConfig->CsvConfig;
+}
+
+} // namespace lk
