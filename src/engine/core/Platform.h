@@ -6,6 +6,7 @@
 
 namespace lk {
 
+class Atlas;
 class Audio;
 class Reminders;
 
@@ -36,6 +37,9 @@ public:
     virtual std::string assetFolder() const = 0;
     /// Exists, can be written, and is this process's alone.
     virtual std::string dataFolder() const = 0;
+
+    /// An atlas has been loaded: a back end that will draw from it gets its pages ready now.
+    virtual void prepareToDraw(const Atlas&) {}
 
     virtual Audio& audio() = 0;
     virtual Reminders& reminders() = 0;

@@ -2,24 +2,47 @@
 
 #include "engine/core/Math.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace lk {
 
-/// A picture that a back end can draw from: rows of straight-alpha RGBA bytes, top first.
+/// A picture that a back end can draw from: rows of straight-alpha RGBA bytes, top first. It is either
+/// written to, like the glyph cache, or a compressed atlas page, decoded only when somebody looks.
 class Texture {
 public:
+    /// What a back end has made of the texture; freed with it.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+
     /// Transparent, to be written to.
-    explicit Texture(Vec2i size) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y * 4) {}
+    explicit Texture(Vec2i size) : _size(size), _pixels(byteCount()) {}
+    /// `packed` is a zstd frame of the rows, and must outlive the texture.
+    Texture(Vec2i size, std::string_view packed) : _size(size), _packed(packed) {}
 
     Vec2i size() const { return _size; }
-    std::span<const std::uint8_t> pixels() const { return _pixels; }
+    bool isPacked() const { return !_packed.empty(); }
+    /// Throws when a page does not decode. Different textures may be decoded on different threads.
+    std::span<const std::uint8_t> pixels() const;
     /// Replaces an area with tightly packed rows.
     void write(const RectInt& area, std::span<const std::uint8_t> rgba);
 
+    std::unique_ptr<Upload>& upload() const { return _upload; }
+    /// The area written to since markUploaded(); empty when there is none.
+    const RectInt& changedArea() const { return _changedArea; }
+    /// The back end has the pixels as they are now, so a page lets go of its decoded copy.
+    void markUploaded() const;
+
 private:
+    std::size_t byteCount() const { return static_cast<std::size_t>(_size.x) * _size.y * 4; }
+
     Vec2i _size;
-    std::vector<std::uint8_t> _pixels;
+    std::string_view _packed;
+    mutable std::vector<std::uint8_t> _pixels;
+    mutable RectInt _changedArea;
+    mutable std::unique_ptr<Upload> _upload;
 };
 
 } // namespace lk

@@ -24,7 +24,11 @@ void Assets::loadAtlas(const Object* owner, std::string address, std::function<v
 const Atlas& Assets::atlas(const std::string& address) {
     auto& loaded = _atlases[address];
     if (!loaded)
-        blameOn(address, [&] { loaded = std::make_unique<Atlas>(readFile(pathOf(address))); });
+        blameOn(address, [&] {
+            auto fresh = std::make_unique<Atlas>(readFile(pathOf(address)));
+            _platform.prepareToDraw(*fresh);
+            loaded = std::move(fresh);
+        });
     return *loaded;
 }
 

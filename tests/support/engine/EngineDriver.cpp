@@ -1,6 +1,7 @@
 #include "support/engine/EngineDriver.h"
 
 #include "engine/core/Input.h"
+#include "engine/graphics/DrawList.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,12 @@ void EngineDriver::drag(Vec2 from, Vec2 to, int frames) {
     for (int i = 1; i <= frames; ++i)
         moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     release();
+}
+
+Picture EngineDriver::picture() {
+    DrawList list;
+    _engine->draw(list);
+    return {list, _engine->screen().size};
 }
 
 } // namespace lk

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessPlatform.h"
+#include "engine/headless/Picture.h"
 #include "support/engine/TemporaryFolder.h"
 
 #include <optional>
@@ -33,6 +34,10 @@ public:
 
     void tapAt(Vec2 point);
     void drag(Vec2 from, Vec2 to, int frames = 8);
+
+    /// The current frame, as the window would show it.
+    Picture picture();
+    void savePicture(const std::string& pngPath) { picture().savePng(pngPath); }
 
     std::vector<std::string> takeErrors() { return std::exchange(_errors, {}); }
     HeadlessPlatform& platform() { return _platform; }
