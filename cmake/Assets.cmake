@@ -31,6 +31,10 @@ file(GLOB ART_FOLDERS CONFIGURE_DEPENDS RELATIVE ${CONTENT_DIR}/art ${CONTENT_DI
 list(FILTER ART_FOLDERS EXCLUDE REGEX "^(kit|__pycache__)$")
 foreach(folder ${ART_FOLDERS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/art/${folder}/*.py)
+    if(folder STREQUAL loading) # It borrows the town's pictures and people.
+        file(GLOB borrowed CONFIGURE_DEPENDS ${CONTENT_DIR}/art/scene/*.py ${CONTENT_DIR}/art/people/*.py)
+        list(APPEND sources ${borrowed})
+    endif()
     add_asset_step(sprites-${folder}
         OUTPUT ${SPRITE_LIST_DIR}/${folder}.json
         COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/draw_art.py list ${folder} ${SPRITE_LIST_DIR}/${folder}.json
@@ -38,11 +42,11 @@ foreach(folder ${ART_FOLDERS})
 endforeach()
 
 if(EXISTS ${TOOLS_DIR}/draw_maps.py)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/maps/*)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/maps/* ${CONTENT_DIR}/art/scene/*.py)
     add_asset_step(maps
         OUTPUT ${ASSET_DIR}/LevelMap/town01.json
         COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/draw_maps.py ${ASSET_DIR}/LevelMap
-        DEPENDS ${TOOLS_DIR}/draw_maps.py ${sources})
+        DEPENDS ${TOOLS_DIR}/draw_maps.py ${kit_sources} ${sources})
 endif()
 
 if(EXISTS ${TOOLS_DIR}/make_audio.py)

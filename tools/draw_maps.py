@@ -84,10 +84,13 @@ class Town:
         lists = dict(sprites=self.sprites, ground=self.ground, props=self.props, buildings=self.buildings)
         return dict(size=self.size, info=self.info(), **lists)
 
-    def sprite(self, name):
+    def picture(self, name):
         if name not in self.art:
             raise MapError(f"there is no sprite {name}")
-        if name not in self.sprites:
+        return self.art[name]
+
+    def sprite(self, name):
+        if self.picture(name).name not in self.sprites:
             self.sprites.append(name)
         return self.sprites.index(name)
 
@@ -97,7 +100,9 @@ class Town:
         return round(self.anchors[anchor][0] + x, 2), round(self.anchors[anchor][1] + y, 2)
 
     def area(self, rectangles):
-        return {tile for place, size in rectangles for tile in tiles(*self.locate(*place), *size) if self.in_view(*tile)}
+        return {
+            tile for place, size in rectangles for tile in tiles(*self.locate(*place), *size) if self.in_view(*tile)
+        }
 
     def footprint(self, name):
         return self.description["footprints"].get(name, (1, 1))
@@ -163,14 +168,16 @@ class Town:
             sprite = self.sprite(name)
             self.occupy(name, x, y)
             outline = self.outline(name)
-            self.buildings.append(dict(sprite=sprite, x=float(x), y=float(y), function=building["function"], outline=outline))
+            self.buildings.append(
+                dict(sprite=sprite, x=float(x), y=float(y), function=building["function"], outline=outline)
+            )
             across, up = world(x, y)
             self.sights += [(across + side, up + 0.5 + abs(side) / 2) for side in (-1, 0, 1)]
 
     def outline(self, name):
         """The hexagon of a block on the building's footprint, as tall as its picture."""
         width, height = self.footprint(name)
-        top = self.art[name].pivot[1] / PIXELS_PER_UNIT
+        top = self.picture(name).pivot[1] / PIXELS_PER_UNIT
         eaves = top - (width + height) / 4
         corners = [(0, 0), (width / 2, width / 4), (width / 2, width / 4 + eaves), ((width - height) / 2, top)]
         corners += [(-height / 2, height / 4 + eaves), (-height / 2, height / 4)]
@@ -213,8 +220,7 @@ class Town:
                     self.sights.append(world(x + 1, y + 1))
 
     def hides(self, name, x, y):
-        self.sprite(name)
-        picture, (across, up) = self.art[name], world(x, y)
+        picture, (across, up) = self.picture(name), world(x, y)
         left, top = (reach / PIXELS_PER_UNIT for reach in picture.pivot)
         right = picture.width / PIXELS_PER_UNIT - left
         return any(-left < sight[0] - across < right and 0 < sight[1] - up < top for sight in self.sights)
@@ -246,13 +252,20 @@ class Town:
         return ["".join(marks.get((x, y), ".") for x in range(self.size)) for y in range(self.size)]
 
 
+def read_description():
+    return tomllib.loads(DESCRIPTION.read_text(encoding="utf-8"))
+
+
+def read_art():
+    return {str(sprite.name): sprite for _, sprites in modules("scene") for sprite in sprites}
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     directory = Path(sys.argv[1])
     directory.mkdir(parents=True, exist_ok=True)
-    description = tomllib.loads(DESCRIPTION.read_text(encoding="utf-8"))
-    art = {str(sprite.name): sprite for _, sprites in modules("scene") for sprite in sprites}
+    description, art = read_description(), read_art()
     for level in range(1, description["levels"] + 1):
         try:
             town = Town(description, art, level).build()

@@ -28,14 +28,21 @@ def foliage(x, y, rx, ry, colour=LEAF, lobes=9):
     """A clump of leaves in three tones."""
     outline = scallop(x, y, rx, ry, lobes, x)
     warm = colour[1:3] > colour[3:5]
-    dark, bright = (mix(colour, "#C2406E", 0.28), light(colour, 0.45)) if warm else (mix(colour, "#14503C", 0.42), mix(colour, "#E6F58A", 0.42))
+    dark, bright = (
+        (mix(colour, "#C2406E", 0.28), light(colour, 0.45))
+        if warm
+        else (mix(colour, "#14503C", 0.42), mix(colour, "#E6F58A", 0.42))
+    )
     tones = fill(scallop(x - rx * 0.1, y - ry * 0.22, rx * 0.88, ry * 0.78, lobes, y), colour)
     tones += fill(scallop(x - rx * 0.26, y - ry * 0.42, rx * 0.42, ry * 0.32, 7), bright)
     return fill(outline, dark) + clip(outline, tones) + stroke(outline, edge(dark, 0.45), 1.8)
 
 
 def flower(x, y, radius, colour=BLOSSOM, heart=GOLD):
-    petals = "".join(oval(x + radius * 0.58 * math.sin(i * 1.2566), y - radius * 0.58 * math.cos(i * 1.2566), radius * 0.46) for i in range(5))
+    petals = "".join(
+        oval(x + radius * 0.58 * math.sin(i * 1.2566), y - radius * 0.58 * math.cos(i * 1.2566), radius * 0.46)
+        for i in range(5)
+    )
     return stroke(petals, shade(colour, 0.2), 1) + fill(petals, colour) + fill(oval(x, y, radius * 0.28), heart)
 
 
@@ -53,7 +60,9 @@ def blossom_cloud(x, y, rx, ry):
 def blade(x, y, length, angle, colour=LEAF, width=0.2):
     """A pointed leaf that grows from a point; angle 0 is straight up."""
     half = length * width
-    leaf = shape(f"M0 0Q{-half} {-length * 0.5} 0 {-length}Q{half} {-length * 0.5} 0 0Z", colour, 1.3, edge(colour, 0.5))
+    leaf = shape(
+        f"M0 0Q{-half} {-length * 0.5} 0 {-length}Q{half} {-length * 0.5} 0 0Z", colour, 1.3, edge(colour, 0.5)
+    )
     return place(leaf + stroke(f"M0 -3V{-length * 0.75}", light(colour, 0.35), 1), x, y, angle=angle)
 
 

@@ -72,7 +72,11 @@ def gable_roof(x0, y0, x1, y1, z, height, colour=ROOF, wall=PLASTER, eave=0.25):
     end = [(x0 + eave, face, z - 2)] + [(x, face, h) for x, _, h in verge] + [(x1 - eave, face, z - 2)]
     body = _tiled(back, y1 - y0, shade(colour, 0.2))
     body += shape(plane(*end), shade(wall, 0.16))
-    body += rod(path((x0 + eave, face, z), (x1 - eave, face, z)) + path((middle, face, z), (middle, face, z + height - 8)), DARK_WOOD, 5)
+    body += rod(
+        path((x0 + eave, face, z), (x1 - eave, face, z)) + path((middle, face, z), (middle, face, z + height - 8)),
+        DARK_WOOD,
+        5,
+    )
     trim = light(colour, 0.25)
     body += rod(_rib(back, 1), trim, 7) + _tiled(front, y1 - y0, colour) + rod(_rib(front, 0) + _rib(front, 1), trim, 7)
     return body + _ridge((middle, y1, z + height), (middle, y0, z + height), trim)
@@ -88,13 +92,20 @@ def pillar(height, colour=RED, radius=7):
 
 def lattice(x, y, width, height, wood=DARK_WOOD, paper=LAMPLIGHT):
     """A flat paper window with a stepped fret."""
-    bars = "".join(rounded(x + width * k, y + height * k, width * (1 - 2 * k), height * (1 - 2 * k)) for k in (0.17, 0.35))
+    bars = "".join(
+        rounded(x + width * k, y + height * k, width * (1 - 2 * k), height * (1 - 2 * k)) for k in (0.17, 0.35)
+    )
     for k in (0.35, 0.65):
         bars += f"M{x + width * k} {y}v{height * 0.17}m0 {height * 0.66}v{height * 0.17}"
         bars += f"M{x} {y + height * k}h{width * 0.17}m{width * 0.66} 0h{width * 0.17}"
     bars += f"M{x + width / 2} {y + height * 0.17}v{height * 0.66}M{x + width * 0.17} {y + height / 2}h{width * 0.66}"
     frame = rounded(x, y, width, height, 2)
-    return fill(frame, paper) + stroke(bars, light(wood, 0.12), 1.7) + stroke(frame, edge(wood), 5.5) + stroke(frame, wood, 3.2)
+    return (
+        fill(frame, paper)
+        + stroke(bars, light(wood, 0.12), 1.7)
+        + stroke(frame, edge(wood), 5.5)
+        + stroke(frame, wood, 3.2)
+    )
 
 
 def double_door(x, y, width, height, colour=RED):

@@ -19,12 +19,21 @@ def trunk(height):
 
 
 def broad_tree(clump):
-    crown = ((0, -178, 50, 38), (-48, -140, 44, 34), (48, -142, 44, 34), (-24, -106, 42, 28), (30, -104, 42, 28), (0, -140, 42, 30))
+    crown = (
+        (0, -178, 50, 38),
+        (-48, -140, 44, 34),
+        (48, -142, 44, 34),
+        (-24, -106, 42, 28),
+        (30, -104, 42, 28),
+        (0, -140, 42, 30),
+    )
     return rooted(trunk(100) + "".join(clump(*part) for part in crown), 66)
 
 
 def orange_clump(x, y, rx, ry):
-    return foliage(x, y, rx, ry, "#3F9648") + "".join(shape(oval(*spot, 5), "#F9A030", 1.3) for spot in sprinkle(x, y, rx * 0.8, ry * 0.7, 3))
+    return foliage(x, y, rx, ry, "#3F9648") + "".join(
+        shape(oval(*spot, 5), "#F9A030", 1.3) for spot in sprinkle(x, y, rx * 0.8, ry * 0.7, 3)
+    )
 
 
 def pine():
@@ -55,18 +64,49 @@ def bush(blooms=None):
 
 def koi(x, y, angle, patch):
     outline = "M-14 0Q2 -10 15 0Q2 10 -14 0Z"
-    body = fill("M-12 0l-10 -6q3 6 0 12Z", CREAM, 0.9) + fill(outline, CREAM) + clip(outline, fill(oval(7, -1, 4.5) + oval(-4, 1, 3.5), patch))
+    body = (
+        fill("M-12 0l-10 -6q3 6 0 12Z", CREAM, 0.9)
+        + fill(outline, CREAM)
+        + clip(outline, fill(oval(7, -1, 4.5) + oval(-4, 1, 3.5), patch))
+    )
     return place(body, x, y, angle=angle)
 
 
 def pond():
     shore = "M-128 4C-134 -44 -60 -62 -4 -54C60 -70 132 -40 128 0C124 44 56 48 14 54C-50 66 -122 46 -128 4Z"
-    pads = "".join(place(shape("M0 0L15 -4A16 8 0 1 0 15 4Z", "#58B04A", 1.4), x, y, s) for x, y, s in ((52, 6, 1.2), (80, -16, 0.9), (-6, 34, 0.9), (-84, -12, 0.8)))
+    pads = "".join(
+        place(shape("M0 0L15 -4A16 8 0 1 0 15 4Z", "#58B04A", 1.4), x, y, s)
+        for x, y, s in ((52, 6, 1.2), (80, -16, 0.9), (-6, 34, 0.9), (-84, -12, 0.8))
+    )
     lotus = "".join(blade(52, 6, 19, angle, PETAL, 0.42) for angle in (-68, 68, -34, 34, 0))
-    water = place(fill(shore, WATER), 3, 10) + glow(0, 8, 100, 42, "#A5ECF2", 0.7) + stroke("M-66 4h22m-12 6h20M6 -26h24m-10 6h20", WHITE, 2, 0.7)
-    body = stroke(shore, "#6A961A", 16) + fill(shore, "#3A9AB8") + clip(shore, water) + stroke(shore, "#2F7488") + koi(-42, 26, 14, "#F58A2E") + koi(-14, -8, -22, RED) + pads + lotus
+    water = (
+        place(fill(shore, WATER), 3, 10)
+        + glow(0, 8, 100, 42, "#A5ECF2", 0.7)
+        + stroke("M-66 4h22m-12 6h20M6 -26h24m-10 6h20", WHITE, 2, 0.7)
+    )
+    body = (
+        stroke(shore, "#6A961A", 16)
+        + fill(shore, "#3A9AB8")
+        + clip(shore, water)
+        + stroke(shore, "#2F7488")
+        + koi(-42, 26, 14, "#F58A2E")
+        + koi(-14, -8, -22, RED)
+        + pads
+        + lotus
+    )
     body += "".join(blade(96 + i * 4, -38, 46 - abs(i) * 6, i * 12, LEAF, 0.12) for i in (-2, 2, -1, 1, 0))
-    stones = ((-20, -52, 17), (-56, -48, 13), (62, -50, 15), (-104, -28, 19), (-126, 0, 14), (124, 14, 15), (-112, 36, 16), (100, 38, 12), (-82, 52, 12), (26, 58, 13))
+    stones = (
+        (-20, -52, 17),
+        (-56, -48, 13),
+        (62, -50, 15),
+        (-104, -28, 19),
+        (-126, 0, 14),
+        (124, 14, 15),
+        (-112, 36, 16),
+        (100, 38, 12),
+        (-82, 52, 12),
+        (26, 58, 13),
+    )
     return at(body + "".join(rock(*stone) for stone in stones), 1.4, 1.4)
 
 
@@ -83,7 +123,9 @@ def tuft(x, y, colour):
 
 
 def daisies(colour):
-    return "".join(tuft(x + 2, y + 9, "#5E9418") + flower(x, y, 5, colour, "#F08A2E") for x, y in ((-18, -34), (6, -42), (14, -26)))
+    return "".join(
+        tuft(x + 2, y + 9, "#5E9418") + flower(x, y, 5, colour, "#F08A2E") for x, y in ((-18, -34), (6, -42), (14, -26))
+    )
 
 
 def sprites():
@@ -99,7 +141,9 @@ def sprites():
     yield world_sprite("bamboo", bamboo(), 84, 278, 84, 0, DENSITY)
     for name, blooms in (("bush", None), ("roseBush", BLOSSOM), ("jasmineBush", CREAM)):
         yield world_sprite(name, bush(blooms), 52, 86, 56, 0, DENSITY)
-    yield world_sprite("rocks", at(rock(-6, 0, 20) + rock(18, 8, 11) + tuft(-26, 8, "#5E9418"), 0.5, 0.5), 38, 58, 36, 0, DENSITY)
+    yield world_sprite(
+        "rocks", at(rock(-6, 0, 20) + rock(18, 8, 11) + tuft(-26, 8, "#5E9418"), 0.5, 0.5), 38, 58, 36, 0, DENSITY
+    )
     yield world_sprite("pond", pond(), 146, 178, 146, -14, DENSITY)
     yield world_sprite("vegetableBed", vegetable_bed(), 120, 128, 120, 0, DENSITY)
     yield world_sprite("lightPatch", glow(0, -32, 210, 105, "#A3C92E", 0.6), 210, 138, 210, 74, 0.25)

@@ -11,7 +11,9 @@ def glint(x, y, size):
 
 def sprites():
     square = rounded(-32, -32, 64, 64, 7)
-    yield world_sprite("highlight", on_top(fill(square, WHITE, 0.6) + stroke(square, WHITE, 4), 0.5, 0.5), 70, 68, 70, 4)
+    yield world_sprite(
+        "highlight", on_top(fill(square, WHITE, 0.6) + stroke(square, WHITE, 4), 0.5, 0.5), 70, 68, 70, 4
+    )
     arrow = cel("M42 -6h12v-9l18 15l-18 15v-9h-12Z", "#FFD84A", nudge=(0, -2), width=1.8)
     for name, angle in (("TR", 0), ("BR", 90), ("BL", 180), ("TL", 270)):
         yield world_sprite(f"arrow{name}", on_top(place(arrow, angle=angle), 0.5, 0.5), 80, 76, 80, 12)

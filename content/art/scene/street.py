@@ -62,7 +62,11 @@ def fence():
 
 
 def fence_corner():
-    return box(-0.22, -0.22, 0.06, 0.06, PLINTH_DROP, 5, STONE, width=1.5) + block(0.055, 5, 44, RAIL, -0.07, -0.07) + at(ball(0, 0, 5.5, GOLD), -0.07, -0.07, 49)
+    return (
+        box(-0.22, -0.22, 0.06, 0.06, PLINTH_DROP, 5, STONE, width=1.5)
+        + block(0.055, 5, 44, RAIL, -0.07, -0.07)
+        + at(ball(0, 0, 5.5, GOLD), -0.07, -0.07, 49)
+    )
 
 
 def gate_lamp():
@@ -77,7 +81,9 @@ def doorstep():
     """The steps and the welcome mat on the tile between the street and the room."""
     mat = shape(rounded(-36, -19, 72, 38, 3), RED, 1.5) + stroke(rounded(-32, -15, 64, 30, 2), GOLD, 1.6)
     mat += writing("欢迎", 0, 0, 24, "#FFDD6E")
-    steps = box(0.62, 0, 1, 1, PLINTH_DROP, -5, STONE, width=1.5) + box(0.8, 0, 1.03, 1, -5, 1, light(STONE, 0.15), width=1.5)
+    steps = box(0.62, 0, 1, 1, PLINTH_DROP, -5, STONE, width=1.5) + box(
+        0.8, 0, 1.03, 1, -5, 1, light(STONE, 0.15), width=1.5
+    )
     runner = shape(rounded(-6, -24, 13, 48, 2), RED, 1) + stroke("M0.5 -20v40", GOLD, 1.4)
     return on_top(place(mat, scale=1.2, angle=90), 0.02, 0.42) + steps + on_top(runner, 0.88, 0.5, 1)
 
