@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace lk {
+
+class Columns;
+
+/// The restaurant's one save row.
+struct DinerVO {
+    int id = 1;
+    std::string name;
+    int level = 1;
+    /// Coins; wages can take them below zero.
+    int cash = 0;
+    /// Popularity.
+    int renqi = 0;
+
+    static constexpr const char* kTable = "DinerVO";
+    void columns(Columns& c);
+};
+
+} // namespace lk
