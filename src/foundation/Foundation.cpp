@@ -1,0 +1,29 @@
+#include "foundation/Foundation.h"
+
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
+#include "foundation/loaders/SpriteResModel.h"
+#include "foundation/loaders/TileResModel.h"
+#include "foundation/save/SaveService.h"
+#include "foundation/services/PlayerSettingsModel.h"
+#include "foundation/services/SfxService.h"
+#include "foundation/time/IdService.h"
+
+namespace lk {
+
+Foundation::Foundation()
+    : _config(GameFacade::mConfig), _spriteRes(GameFacade::mSpriteRes), _tileRes(GameFacade::mTileRes),
+      _playerSettings(GameFacade::mPlayerSettings) {}
+
+Foundation::~Foundation() {
+    GameFacade::mDbManager = nullptr;
+    SfxService::reset();
+    IdService::reset();
+}
+
+void Foundation::openSave() {
+    _database = SaveService::open();
+    GameFacade::mDbManager = _database.get();
+}
+
+} // namespace lk

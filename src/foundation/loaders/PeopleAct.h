@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lk {
+
+/// What a person's body is doing; each act has its own frames.
+enum class PeopleAct { stop, moving, eating, delivering, cooking, sitting, pay };
+
+} // namespace lk

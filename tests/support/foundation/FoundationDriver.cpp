@@ -1,0 +1,25 @@
+#include "support/foundation/FoundationDriver.h"
+
+#include "engine/services/Assets.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
+
+namespace lk {
+
+FoundationDriver::FoundationDriver(HeadlessPlatform::Settings settings) : EngineDriver(std::move(settings)) {
+    startFoundation();
+}
+
+void FoundationDriver::restartFoundation() {
+    _foundation.reset();
+    restartEngine();
+    startFoundation();
+}
+
+void FoundationDriver::startFoundation() {
+    _foundation.emplace();
+    GameFacade::mConfig->init({}, determineLanguage(platform().language())).LoadCsvConfigFromAAS();
+    engine().assets().completeLoads();
+}
+
+} // namespace lk
