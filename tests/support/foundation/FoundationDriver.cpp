@@ -6,6 +6,11 @@
 
 namespace lk {
 
+void loadRealSheets() {
+    GameFacade::mConfig->init({}, determineLanguage(engine().platform().language())).LoadCsvConfigFromAAS();
+    engine().assets().completeLoads();
+}
+
 FoundationDriver::FoundationDriver(HeadlessPlatform::Settings settings) : EngineDriver(std::move(settings)) {
     startFoundation();
 }
@@ -18,8 +23,7 @@ void FoundationDriver::restartFoundation() {
 
 void FoundationDriver::startFoundation() {
     _foundation.emplace();
-    GameFacade::mConfig->init({}, determineLanguage(platform().language())).LoadCsvConfigFromAAS();
-    engine().assets().completeLoads();
+    loadRealSheets();
 }
 
 } // namespace lk

@@ -5,6 +5,9 @@
 
 namespace lk {
 
+/// Has the registry's ConfigModel load the sheets of the platform's language, at once.
+void loadRealSheets();
+
 /// An engine with the foundation on it: the timer runs and the real sheets are loaded. No art is
 /// loaded, and the save is closed until openSave().
 class FoundationDriver : public EngineDriver {

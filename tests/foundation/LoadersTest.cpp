@@ -1,0 +1,57 @@
+#include "engine/core/Errors.h"
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
+#include "foundation/loaders/SpriteResModel.h"
+#include "foundation/loaders/TileResModel.h"
+#include "support/foundation/FoundationDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace lk {
+namespace {
+
+using Frames = SpriteResModel::Frames;
+
+TEST(Loaders, SpritesAreFoundByNumberActAndFacing) {
+    FoundationDriver driver;
+    SpriteResModel& sprites = GameFacade::mSpriteRes->loadSpriteAtlas();
+    driver.step();
+    const GameConfigVO refs;
+    const auto named = [&](const std::string& atlas, const char* name) {
+        const Sprite* sprite = sprites.getSprite(atlas, name);
+        EXPECT_TRUE(sprite) << name;
+        return sprite;
+    };
+
+    EXPECT_EQ(sprites.getStaticItemFrame(13001, TXDirection::TL), named(refs.sceneObjAtlasRef, "13001T"));
+    EXPECT_EQ(sprites.getStaticItemFrame(13001, TXDirection::BR), named(refs.sceneObjAtlasRef, "13001"));
+    EXPECT_EQ(sprites.getWallFrame(16001), named(refs.wallAtlasRef, "16001"));
+    EXPECT_EQ(sprites.getHeadFrame(101, TXDirection::TR), named(refs.roleAtlasRef, "head101T"));
+    const Sprite* plain = named(refs.roleAtlasRef, "head101B");
+    EXPECT_EQ(sprites.getHeadSmileAnim(101), (Frames{plain, plain, named(refs.roleAtlasRef, "head101X")}));
+    EXPECT_EQ(sprites.getBodyAnim(101, PeopleAct::moving, TXDirection::TL).at(1),
+              named(refs.roleAtlasRef, "body101MovingT1"));
+    EXPECT_EQ(sprites.getBodyAnim(101, PeopleAct::pay, TXDirection::BL).at(0),
+              named(refs.roleAtlasRef, "body101PayB0"));
+
+    EXPECT_EQ(sprites.getCaiYaoFrame(1), nullptr);
+    EXPECT_EQ(sprites.getBodyAnim(1, PeopleAct::stop, TXDirection::BL), Frames{});
+    EXPECT_EQ(sprites.getHeadSmileAnim(1), Frames(3, nullptr));
+}
+
+TEST(Loaders, EveryFloorOfTheSheetGetsATileAndThereMustBeOne) {
+    FoundationDriver driver;
+    const TileResModel& tiles = GameFacade::mTileRes->loadTileAssets();
+    driver.step();
+    EXPECT_NE(&tiles.getTile(15001), &tiles.getTile(15007));
+    EXPECT_THROW(tiles.getTile(16001), std::out_of_range);
+
+    driver.restartFoundation();
+    for (TXCsvStaticitem& row : GameFacade::mConfig->CsvConfig.staticitemList)
+        row.type = Defines::STATICITEM_TYPE_DECO;
+    EXPECT_THROW(GameFacade::mTileRes->loadTileAssets(), FatalError);
+}
+
+} // namespace
+} // namespace lk
