@@ -1,0 +1,20 @@
+#pragma once
+
+namespace lk {
+
+/// Tells the toolkit which class stands for each item of the core package. Each folder of ui/ binds
+/// its own classes, in its file Bind.cpp.
+class corepackBinder {
+public:
+    corepackBinder() = delete;
+
+    static void BindAll();
+
+private:
+    static void bindDialogs();
+    static void bindWidgets();
+    static void bindOverlay();
+    static void bindHud();
+};
+
+} // namespace lk
