@@ -52,7 +52,7 @@ endif()
 if(EXISTS ${TOOLS_DIR}/make_audio.py)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/audio/*)
     add_asset_step(audio
-        OUTPUT ${ASSET_DIR}/audio/yingye.ogg
+        OUTPUT ${ASSET_DIR}/audio/index.json
         COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/make_audio.py ${ASSET_DIR}/audio
         DEPENDS ${TOOLS_DIR}/make_audio.py ${sources})
 endif()

@@ -11,6 +11,7 @@ $LANTERN_SOUNDFONT overrides the place of the TimGM6mb soundfont.
 
 import argparse
 import hashlib
+import json
 import os
 import re
 import runpy
@@ -18,6 +19,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from array import array
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
@@ -191,6 +193,8 @@ def build_all(out_dir, cache):
         built = set(pool.map(lambda sound: build(sound, out_dir, cache, tools_digest), sounds()))
     for stale in set(out_dir.glob("*.ogg")) - built:
         stale.unlink()
+    index = {file.stem: zlib.crc32(file.read_bytes()) for file in sorted(built)}
+    (out_dir / "index.json").write_text(json.dumps(index, ensure_ascii=False, indent=1), encoding="utf-8")
 
 
 def main():

@@ -1,0 +1,144 @@
+#include "engine/sdl/Renderer.h"
+
+#include "engine/graphics/AtlasFormat.h"
+#include "engine/graphics/Texture.h"
+#include "engine/sdl/Window.h"
+
+#include <SDL_opengl.h>
+
+#include <future>
+
+namespace lk::sdl {
+namespace {
+
+constexpr Color kSideBarColor = Color::rgb(0x2A1712);
+
+struct UploadedTexture : Texture::Upload {
+    UploadedTexture(Renderer* renderer, SDL_Texture* texture) : renderer(renderer), texture(texture) {}
+    ~UploadedTexture() override {
+        if (renderer) // a renderer that goes first takes its textures along
+            SDL_DestroyTexture(texture);
+    }
+
+    Ref<Renderer> renderer;
+    SDL_Texture* texture;
+};
+
+SDL_Rect toSdl(const RectInt& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+Vec2i nearestPixel(Vec2 point) {
+    return {std::lround(point.x), std::lround(point.y)};
+}
+
+void update(SDL_Texture* target, const Texture& texture, const RectInt& area) {
+    const int pitch = texture.size().x * 4;
+    const SDL_Rect rect = toSdl(area);
+    SDL_UpdateTexture(target, &rect, &texture.pixels()[area.y * pitch + area.x * 4], pitch);
+    texture.markUploaded();
+}
+
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window) : _window(window) {
+    // Waiting for a display that is slower than the game would slow the game down.
+    constexpr int kSlowestToWaitFor = 59;
+    const Uint32 flags = window.refreshRate() >= kSlowestToWaitFor ? SDL_RENDERER_PRESENTVSYNC : 0;
+    _renderer.reset(required(SDL_CreateRenderer(window.handle(), -1, flags), "The display cannot be drawn on"));
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::prepare(std::span<const Texture> pages) {
+    std::vector<std::future<void>> decodings;
+    for (const Texture& page : pages)
+        decodings.push_back(std::async(std::launch::async, [&page] { page.pixels(); }));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        decodings[i].get();
+        uploaded(pages[i]);
+    }
+}
+
+void Renderer::present(const DrawList& list) {
+    SDL_Renderer* renderer = _renderer.get();
+    setColor(kSideBarColor);
+    SDL_RenderClear(renderer);
+
+    const SDL_Rect stage = toSdl(_window.stage());
+    SDL_RenderSetViewport(renderer, &stage);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    setColor(list.background());
+    SDL_RenderFillRect(renderer, nullptr);
+
+    for (const DrawList::Batch& batch : list.batches())
+        draw(list, batch);
+    SDL_RenderPresent(renderer);
+}
+
+void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {
+    const SDL_Rect clip = toSdl(RectInt::between(nearestPixel(batch.clip.min()), nearestPixel(batch.clip.max())));
+    if (SDL_RectEmpty(&clip))
+        return;
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+
+    // SDL checks every vertex that it is given, and refuses them all if a rounding error puts one outside
+    // the texture; so it gets only the batch's own, clamped.
+    _corners.clear();
+    for (const int index : list.indices().subspan(batch.firstIndex, batch.indexCount)) {
+        const auto& [position, color, uv] = list.vertices()[index];
+        _corners.push_back({{position.x, position.y},
+                            {color[0], color[1], color[2], color[3]},
+                            {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
+    }
+    SDL_RenderGeometry(_renderer.get(), batch.texture ? uploaded(*batch.texture) : nullptr, _corners.data(),
+                       batch.indexCount, nullptr, 0);
+}
+
+SDL_Texture* Renderer::uploaded(const Texture& texture) {
+    if (const auto* known = static_cast<const UploadedTexture*>(texture.upload().get())) {
+        if (texture.changedArea().width > 0)
+            update(known->texture, texture, texture.changedArea());
+        return known->texture;
+    }
+
+    SDL_Texture* made = required(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                   texture.size().x, texture.size().y),
+                                 "The display cannot hold the game's pictures");
+    texture.upload() = std::make_unique<UploadedTexture>(this, made);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    update(made, texture, RectInt::between({0, 0}, texture.size()));
+    if (texture.isPacked())
+        addMipmaps(made);
+    return made;
+}
+
+// Art that is drawn much smaller than its texels shimmers without them. SDL has no call for this, but
+// leaves alone what is set on its OpenGL texture.
+void Renderer::addMipmaps(SDL_Texture* texture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl" ||
+        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+        constexpr float kSharpening = -0.5F; // in halvings
+        const auto set = glFunction<decltype(glTexParameterf)>("glTexParameterf");
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, atlas_format::kHalvings);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+        glFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+    }
+    SDL_GL_UnbindTexture(texture);
+}
+
+void Renderer::setColor(Color color) {
+    const auto toByte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
+    SDL_SetRenderDrawColor(_renderer.get(), toByte(color.r), toByte(color.g), toByte(color.b), SDL_ALPHA_OPAQUE);
+}
+
+} // namespace lk::sdl

@@ -1,0 +1,50 @@
+#include "engine/sdl/WindowPlatform.h"
+
+#include "engine/graphics/Atlas.h"
+#include "engine/services/Files.h"
+
+#include <cstring>
+#include <ctime>
+#include <random>
+
+namespace lk::sdl {
+
+WindowPlatform::WindowPlatform(const std::string& name, const std::string& title)
+    : _assetFolder(programFolder() + "/assets"), _display(title), _dataFolder(name), _audio(_assetFolder + "/audio"),
+      _reminders(_dataFolder.path(), title, iconPath()), _window(title, iconPath()), _renderer(_window) {}
+
+double WindowPlatform::realSeconds() const {
+    timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now); // counts the time that the machine sleeps too
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::int64_t WindowPlatform::unixSeconds() const {
+    return std::time(nullptr);
+}
+
+std::uint64_t WindowPlatform::randomSeed() const {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+Screen WindowPlatform::screen() const {
+    const Vec2 size = _window.stage().size();
+    return {size, Rect::between({0, 0}, size)};
+}
+
+std::string WindowPlatform::language() const {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            std::string code(value, std::strcspn(value, "_-.@:"));
+            std::ranges::transform(code, code.begin(), &SDL_tolower);
+            return code;
+        }
+    return "en";
+}
+
+void WindowPlatform::prepareToDraw(const Atlas& atlas) {
+    _renderer.prepare(atlas.pages());
+}
+
+} // namespace lk::sdl

@@ -1,0 +1,117 @@
+#include "engine/sdl/Windowed.h"
+
+#include "engine/core/Engine.h"
+#include "engine/sdl/InputTranslator.h"
+#include "engine/sdl/Process.h"
+#include "engine/sdl/WindowPlatform.h"
+
+namespace lk::sdl {
+namespace {
+
+/// Drives an engine at sixty frames a second while its window is on the screen, and sleeps while not.
+class FrameLoop {
+public:
+    FrameLoop(WindowPlatform& platform, Engine& engine)
+        : _platform(platform), _engine(engine), _translator(platform.window()) {}
+
+    void run() {
+        _platform.window().show();
+        takeEvents();
+        draw(); // the first step may be long, and the loading art should be up by then
+        _platform.audio().resume();
+
+        while (!_engine.isQuitting()) {
+            if (isVisible())
+                runFrame();
+            else
+                sleepWhileAway();
+            takeEvents();
+        }
+        pause();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool isVisible() const { return _platform.window().isOnScreen() && !_isInBackground; }
+
+    void runFrame() {
+        _engine.step();
+        _platform.reminders().handOver();
+        draw();
+
+        // A late frame moves the schedule rather than making the next ones hurry.
+        constexpr auto kFrame = duration_cast<Clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
+        _nextFrameAt = std::max(_nextFrameAt + kFrame, Clock::now());
+        std::this_thread::sleep_until(_nextFrameAt);
+    }
+
+    void draw() {
+        _engine.draw(_list);
+        _platform.renderer().present(_list);
+    }
+
+    void pause() {
+        _engine.pause();
+        _translator.forgetFingers();
+        _platform.reminders().handOver();
+        _platform.audio().suspend();
+    }
+
+    void sleepWhileAway() {
+        pause();
+        SDL_Event event;
+        while (!isVisible() && !_engine.isQuitting() && SDL_WaitEvent(&event))
+            follow(event);
+        if (_engine.isQuitting())
+            return;
+        _platform.audio().resume();
+        _engine.resume();
+    }
+
+    void takeEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            follow(event);
+            if (const auto input = _translator.translate(event))
+                _engine.input().post(*input);
+        }
+    }
+
+    void follow(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: _engine.quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: _isInBackground = false; break;
+        }
+    }
+
+    WindowPlatform& _platform;
+    Engine& _engine;
+    InputTranslator _translator;
+    DrawList _list;
+    Clock::time_point _nextFrameAt;
+    bool _isInBackground = false;
+};
+
+void play(const WindowedGame& game) {
+    WindowPlatform platform(game.name, game.title);
+    const QuitOnSignal signals;
+    Engine engine(platform);
+    const std::unique_ptr<Object> running = game.start();
+    FrameLoop(platform, engine).run();
+}
+
+} // namespace
+} // namespace lk::sdl
+
+int lk::runWindowed(const WindowedGame& game) {
+    sdl::takeOverSignals();
+    try {
+        sdl::play(game);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        logError(error.what());
+        sdl::showBriefly(game.title, error.what());
+        return EXIT_FAILURE;
+    }
+}
