@@ -62,11 +62,15 @@ public:
     std::optional<CookItemVO> fetchACookItem();
     /// Takes the ingredients and notes their quality; tells the player if they are short.
     bool startCookItem(CookItemVO& cookItem);
+    /// The text that says which ingredient a dish is short of.
+    static std::string describeShortage(const TXCsvCaiyao& dish);
 
     // Staff: DinerModelStaff.cpp
 
     void loadEmployeeData();
     [[nodiscard]] const EmployeeList& employeeList() const { return _employeeList; }
+    /// False for someone who has left, whom an open panel may still be showing.
+    [[nodiscard]] bool isOnStaff(const std::shared_ptr<EmployeeVO>& vo) const;
     void addEmployee(const std::shared_ptr<EmployeeVO>& vo);
     /// From tomorrow.
     void changeEmployeeType(const std::shared_ptr<EmployeeVO>& vo, int newType);
@@ -165,9 +169,6 @@ public:
     /// With `isBatchReplace`, for every tile that shows the same floor as `floorPos`.
     void confirmBuyFloor(Vec2i floorPos, const SaleItemVO& saleVO, bool isBatchReplace);
 
-    /// The text that says which ingredient a dish is short of.
-    static std::string describeShortage(const TXCsvCaiyao& dish);
-
 private:
     struct StaffFigures {
         int xiaoerCount = 0;
@@ -206,6 +207,7 @@ private:
     void resetYingBinReadyPos();
 
     void payWages();
+    void removeFiredEmployees();
     void removeEmployee(std::size_t index);
     void recoveryDay();
 
@@ -213,13 +215,11 @@ private:
     void listStaticItem(const std::shared_ptr<StaticItemVO>& vo);
     void unlistStaticItem(const std::shared_ptr<StaticItemVO>& vo);
     void sortSeatListByPrice();
-    static int priceOf(const TXCsvStaticitem& row);
 
     void resetWallAndFloors();
     void loadOwnedWall(const std::shared_ptr<StaticItemVO>& piece) { _walls.load(piece); }
     void loadOwnedFloor(const std::shared_ptr<StaticItemVO>& piece) { _floors.load(piece); }
-    [[nodiscard]] std::vector<SaleOrRestoreItemVO> calcSaleOrRestoreOfType(int type, const Walllike& target,
-                                                                           int numNeed) const;
+    static std::vector<SaleOrRestoreItemVO> calcSaleOrRestoreOfType(int type, const Walllike& target, int numNeed);
     void confirmBuyWalllike(Vec2i pos, TXDirection dir, int saleCsvId, Walllike& target, int defaultCsvId);
     static void shipWalllike(Vec2i pos, TXDirection dir, int saleCsvId, Walllike& target, int defaultCsvId);
     void moveWalls(const std::vector<Vec2i>& oldLine, const std::vector<Vec2i>& newLine);

@@ -8,6 +8,8 @@ class Columns;
 
 /// The restaurant's one save row.
 struct DinerVO {
+    static constexpr const char* kStarterName = "店铺";
+
     int id = 1;
     std::string name;
     int level = 1;

@@ -17,6 +17,8 @@ class MapModel : public Object {
 public:
     using Tiles = std::vector<Vec2i>;
 
+    ~MapModel() override;
+
     /// Loads the map of every level, one after the other, then dispatches onLevelMapsLoaded.
     MapModel& loadLevelMaps();
     /// Null if no level has a map of that name.
@@ -81,8 +83,8 @@ private:
     Vec2i _door{};
     Tiles _wall1PosList;
     Tiles _wall2PosList;
-    /// People may leave wherever they may arrive, so this lists the exits too.
     Tiles _spawnPosList;
+    Tiles _exitPosList;
     Tiles _inDinerPosList;
     std::vector<std::uint8_t> _obsMap;
 

@@ -68,6 +68,7 @@ public:
     void stepFinish();
 
 private:
+    void finishAllSteps();
     void recalcNextStep();
     void markGuideStepFinish(int step);
     void validateEventListeners();

@@ -1,0 +1,53 @@
+#include "model/CdModel.h"
+
+#include "foundation/time/RealTimeUtils.h"
+#include "model/SaveRows.h"
+
+namespace lk {
+
+void CdVO::columns(Columns& c) {
+    c("id", id)("realTimestampEnd", realTimestampEnd);
+}
+
+void CdModel::loadCdFromDb() {
+    _cdDic.clear();
+    for (const CdVO& row : saveDb().all<CdVO>())
+        _cdDic[row.id] = row;
+}
+
+void CdModel::setCd(std::int64_t cdSeconds, int cdType, int cdIndex) {
+    const CdVO row{calcCdId(cdType, cdIndex), RealTimeUtils::calcCdEndTime(cdSeconds)};
+    const bool isNew = _cdDic.insert_or_assign(row.id, row).second;
+    if (isNew)
+        saveDb().insert(row);
+    else
+        saveDb().update(row);
+    GameFacade::nCdChanged.dispatch(cdType, cdIndex);
+}
+
+void CdModel::clearCd(int cdType, int cdIndex) {
+    if (const auto found = _cdDic.find(calcCdId(cdType, cdIndex)); found != _cdDic.end()) {
+        found->second.realTimestampEnd = 0;
+        saveDb().update(found->second);
+    }
+    GameFacade::nCdChanged.dispatch(cdType, cdIndex);
+}
+
+std::int64_t CdModel::getCdEndTime(int cdType, int cdIndex) const {
+    const auto found = _cdDic.find(calcCdId(cdType, cdIndex));
+    return found == _cdDic.end() ? 0 : found->second.realTimestampEnd;
+}
+
+bool CdModel::isInCd(int cdType, int cdIndex) const {
+    return RealTimeUtils::calcSecondsTillCdEndTime(getCdEndTime(cdType, cdIndex)) > 0;
+}
+
+bool CdModel::isCdEnd(int cdType, int cdIndex) const {
+    return getCdEndTime(cdType, cdIndex) != 0 && !isInCd(cdType, cdIndex);
+}
+
+bool CdModel::hasCdRecord(int cdType, int cdIndex) const {
+    return getCdEndTime(cdType, cdIndex) > 0;
+}
+
+} // namespace lk

@@ -1,0 +1,70 @@
+#include "model/StatsModel.h"
+
+#include "model/DayModel.h"
+#include "model/DinerModel.h"
+#include "model/Saturate.h"
+#include "model/SaveRows.h"
+
+namespace lk {
+namespace {
+
+constexpr int kDaysInWeek = 7;
+
+} // namespace
+
+void StatsModel::loadStats() {
+    _historyDic.clear();
+    saveDb().execute("DELETE FROM StatsVO WHERE id<?", GameFacade::mDay->getToday() - kDaysInWeek);
+    for (const StatsVO& row : saveDb().all<StatsVO>())
+        _historyDic[row.id] = row;
+}
+
+StatsVO& StatsModel::createNewStats() {
+    return _todayStats.emplace();
+}
+
+void StatsModel::addStatsToday() {
+    StatsVO& today = todayStats();
+    today.id = GameFacade::mDay->getToday();
+    today.zijin = GameFacade::mDiner->getCash();
+    const bool isNew = _historyDic.insert_or_assign(today.id, today).second;
+    if (isNew)
+        saveDb().insert(today);
+    else
+        saveDb().update(today);
+    GameFacade::nTodayStatsChanged.dispatch();
+}
+
+void StatsModel::recoveryDay() {
+    const auto stored = _historyDic.find(GameFacade::mDay->getToday());
+    if (stored == _historyDic.end()) {
+        createNewStats();
+        addStatsToday();
+        return;
+    }
+    _todayStats = stored->second;
+    GameFacade::nTodayStatsChanged.dispatch();
+}
+
+void StatsModel::saveStatsToday() {
+    StatsVO& today = todayStats();
+    today.zijin = GameFacade::mDiner->getCash();
+    _historyDic[today.id] = today;
+    saveDb().update(today);
+    GameFacade::nTodayStatsChanged.dispatch();
+}
+
+void StatsModel::statsUseShiCai(int id, int spend) {
+    if (id >= 1 && id <= StatsVO::kCountedShiCai)
+        addSaturating(todayStats().useShiCai[id - 1], spend);
+}
+
+std::vector<StatsVO> StatsModel::getRecent7DaysStats() const {
+    const int today = GameFacade::mDay->getToday();
+    std::vector<StatsVO> rows;
+    for (auto row = _historyDic.upper_bound(today - kDaysInWeek); row != _historyDic.upper_bound(today); ++row)
+        rows.push_back(row->second);
+    return rows;
+}
+
+} // namespace lk
