@@ -56,3 +56,16 @@ if(EXISTS ${TOOLS_DIR}/make_audio.py)
         COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/make_audio.py ${ASSET_DIR}/audio
         DEPENDS ${TOOLS_DIR}/make_audio.py ${sources})
 endif()
+
+# Copies a file of a system font package into assets/fonts.
+function(add_font_file step source name)
+    add_asset_step(${step}
+        OUTPUT ${ASSET_DIR}/fonts/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy /usr/share/${source} ${ASSET_DIR}/fonts/${name}
+        DEPENDS /usr/share/${source})
+endfunction()
+add_font_file(font-heavy fonts/opentype/mplus/Mplus2-ExtraBold.otf Mplus2-ExtraBold.otf)
+add_font_file(font-bold fonts/opentype/mplus/Mplus2-Bold.otf Mplus2-Bold.otf)
+add_font_file(font-brush fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf LXGWWenKai-Bold.ttf)
+add_font_file(font-licence-mplus doc/fonts-mplus/copyright Mplus2-licence.txt)
+add_font_file(font-licence-wenkai doc/fonts-lxgw-wenkai/copyright LXGWWenKai-licence.txt)

@@ -61,9 +61,11 @@ void Engine::step() {
     _assets->completeLoads();
     _world->loadRequestedScenes();
     onUpdate.dispatch();
+    _ui->update();
     _tweens->advance(_deltaTime);
     _world->reportContacts();
     onLateUpdate.dispatch();
+    _ui->lateUpdate();
 
     onCommit.dispatch();
     while (!_destroyed.empty())

@@ -43,6 +43,19 @@ void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Ve
     }
 }
 
+void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor, std::span<const Vec2> outer, Color outerColor) {
+    const int first = static_cast<int>(_vertices.size());
+    const int count = static_cast<int>(inner.size());
+    for (int i = 0; i < count; ++i) {
+        _vertices.push_back({toScreen * inner[i], toBytes(innerColor), {0, 0}});
+        _vertices.push_back({toScreen * outer[i], toBytes(outerColor), {0, 0}});
+        const int here = first + 2 * i;
+        const int next = first + 2 * ((i + 1) % count);
+        addTriangle(nullptr, here, here + 1, next + 1);
+        addTriangle(nullptr, here, next + 1, next);
+    }
+}
+
 void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != clip())
         _batches.push_back({texture, clip(), static_cast<int>(_indices.size())});

@@ -10,7 +10,7 @@ class Button : public Component {
 public:
     Button() { setOpaque(true); }
 
-    bool isSelected() const;
+    bool isSelected() const { return _isSelected; }
     /// Does not dispatch onToggled.
     void setSelected(bool isSelected);
     /// What a tap does: flips a toggle, then dispatches onClick.
@@ -21,6 +21,7 @@ public:
 
 protected:
     void applyItem(const layout::Item& item) override;
+    void applyPart(const layout::Part& part) override;
     void paint(const Canvas& canvas) override;
 
 private:
@@ -29,6 +30,8 @@ private:
     void setPressed(bool isPressed);
 
     bool _isToggle = false;
+    bool _isPressed = false;
+    bool _isSelected = false;
     bool _hasPressedLook = false;
     bool _hasGrayedLook = false;
 };

@@ -71,7 +71,8 @@ protected:
     void setOnStage(bool isOnStage) override;
     void disposeContents() override;
 
-    Controller& controllerAt(int index) const;
+    /// Puts a no-or-yes controller on its page, if the item has it.
+    void showState(std::string_view controller, bool isOn);
     static void paintChild(Widget& child, const Canvas& canvas) { child.paintWithin(canvas); }
 
 private:

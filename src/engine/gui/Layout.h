@@ -144,8 +144,10 @@ struct Item {
     std::vector<Transition> transitions;
 };
 
-/// Every button's first controllers, each with a page for no and a page for yes.
-enum ButtonController { kPressed, kSelected, kGrayed };
+// Every button's controllers, each with a page for no and a page for yes.
+inline constexpr std::string_view kPressed = "pressed";
+inline constexpr std::string_view kSelected = "selected";
+inline constexpr std::string_view kGrayed = "grayed";
 
 struct Package {
     std::string name;
@@ -153,7 +155,7 @@ struct Package {
     std::vector<Item> items;
 };
 
-std::string encode(const Package& package);
+std::string encode(Package package);
 /// Throws when the bytes are not exactly what encode() gave.
 Package decode(std::string_view bytes);
 

@@ -41,6 +41,7 @@ private:
     void disposeContents() override;
 
     Component& appendRow();
+    float columnWidth() const;
     void arrange();
     void moveTo(float scrollY);
     float clamped(float scrollY) const { return std::clamp(scrollY, 0.0F, maxScrollY()); }

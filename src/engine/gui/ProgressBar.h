@@ -12,7 +12,7 @@ public:
     double max() const { return _max; }
     void setValue(double value);
     void setMax(double max);
-    /// Takes the place of a value tween that is still running.
+    /// Moves there while on the stage. Cheap enough to be given a new goal in every frame.
     void tweenValue(double value, float seconds);
 
 protected:
@@ -20,6 +20,14 @@ protected:
     void onResized(Vec2 growth) override;
 
 private:
+    struct Glide {
+        double from = 0;
+        double to = 0;
+        float seconds = 0;
+        float secondsLeft = 0;
+    };
+
+    void glide();
     void showValue();
 
     const layout::Item* _barItem = nullptr;
@@ -27,7 +35,7 @@ private:
     Ref<Widget> _barWidget;
     double _value = 0;
     double _max = 100;
-    Object _valueTweenOwner;
+    Glide _glide;
 };
 
 } // namespace lk::gui

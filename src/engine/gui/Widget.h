@@ -48,6 +48,8 @@ struct Canvas {
 /// parked with the root, so it lives until dispose() either way. Keep it in a Ref.
 class Widget : public Spatial {
 public:
+    static constexpr float kUnlimited = 1e6F;
+
     const std::string& name() const { return _name; }
     void setName(std::string name) { _name = std::move(name); }
 
@@ -66,6 +68,7 @@ public:
     void setHeight(float height) { setSize({_size.x, height}); }
     Vec2 minSize() const { return _minSize; }
     Vec2 maxSize() const { return _maxSize; }
+    void setSizeLimits(Vec2 minSize, Vec2 maxSize);
     /// The box in the parent's space, before scaling and turning.
     Rect box() const;
     void setBox(const Rect& box);
@@ -137,11 +140,11 @@ private:
 
     Transform toParent() const;
     Transform toScreen() const;
+    void resize(Vec2 size);
+    void endInPlace();
     void followParent(Vec2 growth);
     void paintWithin(const Canvas& parentCanvas);
     Widget* widgetWithin(Vec2 parentPoint);
-
-    static constexpr float kUnlimited = 1e6F;
 
     std::string _name;
     Component* _parent = nullptr;
