@@ -11,7 +11,8 @@ namespace lk::layouts {
 namespace {
 
 Source sourceAt(Source file, const std::string& text, std::ptrdiff_t offset) {
-    file.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)), '\n'));
+    file.line = 1 + static_cast<int>(std::count(
+                        text.begin(), text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text)), '\n'));
     return file;
 }
 

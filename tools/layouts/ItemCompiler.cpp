@@ -15,10 +15,18 @@ using namespace gui::layout;
 constexpr std::size_t kMostPages = 32;
 constexpr std::uint32_t kYes = 0b10;
 
-const std::map<std::string, Kind> kItemTags = {{"component", Kind::Component}, {"button", Kind::Button}, {"progress", Kind::ProgressBar}};
-const std::map<std::string, Kind> kPartTags = {{"group", Kind::Group}, {"list", Kind::List}, {"image", Kind::Image}, {"loader", Kind::Loader}, {"graph", Kind::Graph}, {"text", Kind::Text}};
-const std::map<std::string, Property> kProperties = {{"x", Property::X}, {"y", Property::Y}, {"scale", Property::Scale}, {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation}, {"alpha", Property::Alpha}};
-const std::map<std::string, Ease> kEases = {{"linear", Ease::Linear}, {"quadOut", Ease::QuadOut}, {"sineIn", Ease::SineIn}, {"sineOut", Ease::SineOut}, {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn}, {"backOut", Ease::BackOut}, {"backInOut", Ease::BackInOut}, {"bounceOut", Ease::BounceOut}};
+const std::map<std::string, Kind> kItemTags = {
+    {"component", Kind::Component}, {"button", Kind::Button}, {"progress", Kind::ProgressBar}};
+const std::map<std::string, Kind> kPartTags = {{"group", Kind::Group},   {"list", Kind::List},   {"image", Kind::Image},
+                                               {"loader", Kind::Loader}, {"graph", Kind::Graph}, {"text", Kind::Text}};
+const std::map<std::string, Property> kProperties = {{"x", Property::X},           {"y", Property::Y},
+                                                     {"scale", Property::Scale},   {"scaleX", Property::ScaleX},
+                                                     {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation},
+                                                     {"alpha", Property::Alpha}};
+const std::map<std::string, Ease> kEases = {
+    {"linear", Ease::Linear},   {"quadOut", Ease::QuadOut},     {"sineIn", Ease::SineIn},
+    {"sineOut", Ease::SineOut}, {"sineInOut", Ease::SineInOut}, {"backIn", Ease::BackIn},
+    {"backOut", Ease::BackOut}, {"backInOut", Ease::BackInOut}, {"bounceOut", Ease::BounceOut}};
 
 [[noreturn]] void failUnknown(const Source& source, std::string_view what, std::string_view name) {
     source.fail(fmt::format("unknown {} \"{}\"", what, name));
@@ -243,7 +251,8 @@ private:
 
     void readList(Reader& reader, Part& part) {
         part.item = _library.item(reader.require("item")).url;
-        part.grid = {static_cast<int>(reader.number("columns").value_or(1)), reader.pair("gap").value_or(Vec2{0, 0}), reader.pair("padding").value_or(Vec2{0, 0})};
+        part.grid = {static_cast<int>(reader.number("columns").value_or(1)), reader.pair("gap").value_or(Vec2{0, 0}),
+                     reader.pair("padding").value_or(Vec2{0, 0})};
         if (part.grid.columns < 1)
             reader.element().source.fail("a list has at least one column");
     }
@@ -302,7 +311,8 @@ private:
         const auto whenever = [this](std::string_view controller) {
             return std::vector<Condition>{{positionOf(_item.controllers, controller), kYes}};
         };
-        for (const auto& [name, controller] : {std::pair{"selected", kSelected}, {"down", kPressed}, {"disabled", kGrayed}})
+        for (const auto& [name, controller] :
+             {std::pair{"selected", kSelected}, {"down", kPressed}, {"disabled", kGrayed}})
             if (const Attribute* picture = showsPicture(part) ? reader.find(name) : nullptr)
                 part.looks.push_back({.when = whenever(controller), .picture = _library.picture(*picture).url});
         if (const auto depth = reader.number("sink")) {
@@ -327,7 +337,8 @@ private:
 
     void addTransition(const Element& element) {
         Reader reader(element);
-        Transition transition{reader.require("name").text, reader.flag("auto").value_or(false), reader.flag("repeat").value_or(false)};
+        Transition transition{reader.require("name").text, reader.flag("auto").value_or(false),
+                              reader.flag("repeat").value_or(false)};
         reader.rejectUnknownAttributes();
         for (const Element& child : element.children)
             addTracks(child, transition);

@@ -31,7 +31,8 @@ Color parseColor(const Attribute& attribute) {
     const std::string& text = attribute.text;
     const char* end = text.data() + text.size();
     std::uint32_t value = 0;
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end)
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+        std::from_chars(text.data() + 1, end, value, 16).ptr != end)
         attribute.source.fail(fmt::format("\"{}\" is not a colour", text));
     return text.size() == 7 ? Color::rgb(value) : Color::rgb(value >> 8).faded(static_cast<float>(value & 0xFF) / 255);
 }
@@ -64,7 +65,8 @@ void Library::readFile(Shelf& shelf, const Element& root) {
         if (child.text("name").empty())
             child.source.fail(fmt::format("<{}> needs \"name\"", child.tag));
         if (const auto [other, isNew] = table.try_emplace(child.text("name"), child); !isNew)
-            child.source.fail(fmt::format("\"{}\" is already defined at {}:{}", other->first, other->second.source.file, other->second.source.line));
+            child.source.fail(fmt::format("\"{}\" is already defined at {}:{}", other->first, other->second.source.file,
+                                          other->second.source.line));
     }
 }
 
@@ -84,7 +86,8 @@ std::vector<gui::layout::Package> Library::compile() {
 }
 
 template <class T>
-std::pair<std::string, const T&> Library::find(std::map<std::string, T> Shelf::*table, const Attribute& name, const char* what) const {
+std::pair<std::string, const T&> Library::find(std::map<std::string, T> Shelf::*table, const Attribute& name,
+                                               const char* what) const {
     constexpr std::string_view kScheme = "ui://";
     std::vector<std::string> packages{name.source.package, _shelves.at(name.source.package).uses};
     std::string key = name.text;

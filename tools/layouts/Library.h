@@ -43,7 +43,8 @@ private:
     static void readFile(Shelf& shelf, const Element& root);
     /// The URL and the entry that a name stands for in that table.
     template <class T>
-    std::pair<std::string, const T&> find(std::map<std::string, T> Shelf::*table, const Attribute& name, const char* what) const;
+    std::pair<std::string, const T&> find(std::map<std::string, T> Shelf::*table, const Attribute& name,
+                                          const char* what) const;
     Element styled(const Element& element, int depth = 0) const;
     Element extended(const Element& item, int depth = 0) const;
 

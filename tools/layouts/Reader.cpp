@@ -26,7 +26,8 @@ Length parseExtent(const std::string& text, const Source& source) {
     const std::size_t percent = text.find('%');
     if (percent == std::string::npos)
         return parseLength(text, {{"full", 1}}, source);
-    return parseLength(text, {{text.substr(0, percent + 1), parseNumber(text.substr(0, percent), source) / 100}}, source);
+    return parseLength(text, {{text.substr(0, percent + 1), parseNumber(text.substr(0, percent), source) / 100}},
+                       source);
 }
 
 /// Repeats one value, or two, until there are `count`.

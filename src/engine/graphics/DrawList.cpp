@@ -43,7 +43,8 @@ void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Ve
     }
 }
 
-void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor, std::span<const Vec2> outer, Color outerColor) {
+void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor,
+                       std::span<const Vec2> outer, Color outerColor) {
     const int first = static_cast<int>(_vertices.size());
     const int count = static_cast<int>(inner.size());
     for (int i = 0; i < count; ++i) {

@@ -33,7 +33,8 @@ public:
     /// A plain polygon, every corner of which can be seen from `center`.
     void addFan(const Transform& toScreen, Vec2 center, std::span<const Vec2> corners, Color color);
     /// The strip between two closed outlines of as many corners, shading from one's colour to the other's.
-    void addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor, std::span<const Vec2> outer, Color outerColor);
+    void addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor, std::span<const Vec2> outer,
+                 Color outerColor);
 
     void pushClip(const Rect& screenArea) { _clips.push_back(screenArea.intersection(clip())); }
     void popClip() { _clips.pop_back(); }

@@ -96,7 +96,8 @@ Transition* Component::findTransition(std::string_view name) const {
 }
 
 void Component::throwMissing(std::string_view name) const {
-    throw std::runtime_error(fmt::format(R"(The item "{}" has no "{}" of the kind that its class needs)", itemName(), name));
+    throw std::runtime_error(
+        fmt::format(R"(The item "{}" has no "{}" of the kind that its class needs)", itemName(), name));
 }
 
 const std::string& Component::title() const {

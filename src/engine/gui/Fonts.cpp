@@ -91,14 +91,16 @@ const GlyphPicture& Fonts::picture(Glyph glyph, float pixelSize, float outline) 
     const auto quarters = [](float pixels) { return static_cast<std::uint16_t>(std::lround(pixels * 4)); };
     const std::uint16_t size = quarters(pixelSize);
     const std::uint16_t border = quarters(outline);
-    const std::uint64_t key = std::uint64_t{glyph.typeface} << 48 | std::uint64_t{glyph.index} << 32 | std::uint64_t{size} << 16 | border;
+    const std::uint64_t key =
+        std::uint64_t{glyph.typeface} << 48 | std::uint64_t{glyph.index} << 32 | std::uint64_t{size} << 16 | border;
     const auto found = _pictures.find(key);
     return found != _pictures.end() ? found->second : _pictures[key] = rasterise(glyph, size / 4.0F, border / 4.0F);
 }
 
 GlyphPicture Fonts::rasterise(Glyph glyph, float pixelSize, float outline) {
     const FT_Face font = open(glyph.typeface);
-    if (FT_Set_Char_Size(font, 0, toFixed(pixelSize), 0, 0) != 0 || FT_Load_Glyph(font, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Set_Char_Size(font, 0, toFixed(pixelSize), 0, 0) != 0 ||
+        FT_Load_Glyph(font, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
     if (glyph.typeface == kBrush) {
         const FT_Pos thickening = toFixed(pixelSize * kBrushThickening);
@@ -140,7 +142,8 @@ GlyphPicture Fonts::store(const RectInt& area, std::span<const std::uint8_t> rgb
     _cursor.x += area.width;
     _shelfHeight = std::max(_shelfHeight, area.height);
     constexpr float kTexel = 1.0F / kPageSize;
-    return {_pages[_page].get(), Rect::between(Vec2(place.min()) * kTexel, Vec2(place.max()) * kTexel), Rect::between(area.min(), area.max())};
+    return {_pages[_page].get(), Rect::between(Vec2(place.min()) * kTexel, Vec2(place.max()) * kTexel),
+            Rect::between(area.min(), area.max())};
 }
 
 void Fonts::beginFrame() {

@@ -21,7 +21,8 @@ std::vector<Vec2> roundedCorners(const Rect& rect, float radius) {
     float turns = 0;
     for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
         for (int i = 0; i <= steps; ++i)
-            corners.push_back(rect.center() + side * reach + direction(turns + 0.25F * static_cast<float>(i) / kSteps) * radius);
+            corners.push_back(rect.center() + side * reach +
+                              direction(turns + 0.25F * static_cast<float>(i) / kSteps) * radius);
         turns += 0.25F;
     }
     return corners;

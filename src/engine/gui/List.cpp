@@ -7,12 +7,12 @@
 namespace lk::gui {
 namespace {
 
-constexpr float kFriction = 3;        // the share of its speed that a fling loses in a second, compounding
-constexpr float kRestingSpeed = 8;    // design pixels a second
-constexpr float kFlyingSpeed = 300;   // above this a touch only catches the list
-constexpr float kSpring = 14;         // how fast an overstretched list comes back
-constexpr float kStretchGive = 0.4F;  // how far it follows a finger past its end
-constexpr float kWheelNotch = 90;     // design pixels
+constexpr float kFriction = 3;       // the share of its speed that a fling loses in a second, compounding
+constexpr float kRestingSpeed = 8;   // design pixels a second
+constexpr float kFlyingSpeed = 300;  // above this a touch only catches the list
+constexpr float kSpring = 14;        // how fast an overstretched list comes back
+constexpr float kStretchGive = 0.4F; // how far it follows a finger past its end
+constexpr float kWheelNotch = 90;    // design pixels
 constexpr float kThumbWidth = 5;
 constexpr float kShortestThumb = 32;
 constexpr Color kThumbColor{0.97F, 0.75F, 0.24F, 0.8F};
@@ -175,7 +175,8 @@ void List::paint(const Canvas& canvas) {
 void List::paintThumb(const Canvas& canvas) const {
     const float thumbLength = std::max(kShortestThumb, height() * height() / _contentHeight);
     const float top = (height() - thumbLength) * clamped(_scrollY) / maxScrollY();
-    canvas.list.addQuad(nullptr, canvas.toScreen, {width() - kThumbWidth, top, kThumbWidth, thumbLength}, {}, kThumbColor * canvas.tint);
+    canvas.list.addQuad(nullptr, canvas.toScreen, {width() - kThumbWidth, top, kThumbWidth, thumbLength}, {},
+                        kThumbColor * canvas.tint);
 }
 
 } // namespace lk::gui

@@ -31,7 +31,9 @@ public:
     Paragraphs(std::string_view text, const TextStyle& style, Vec2 box);
 
     const std::vector<Line>& lines() const { return _lines; }
-    std::span<const Letter> lettersOf(const Line& line) const { return std::span(_letters).subspan(line.first, line.end - line.first); }
+    std::span<const Letter> lettersOf(const Line& line) const {
+        return std::span(_letters).subspan(line.first, line.end - line.first);
+    }
     float fontSize() const { return _fontSize; }
     Vec2 size() const { return _size; }
     bool overflows() const { return _overflows; }

@@ -77,10 +77,13 @@ void Text::Setting::placeLine(const Paragraphs::Line& line, Vec2 pen, const Text
         if (const Sprite* sprite = letter.picture; sprite && !isOutline) {
             const float fit = advance / std::max(sprite->size.x, sprite->size.y);
             const Vec2 corner = Vec2{pen.x + advance / 2, middle} + (sprite->drawn.min() - sprite->size / 2.0F) * fit;
-            quads.push_back({sprite->texture, Rect::between(corner, corner + sprite->drawn.size() * fit), sprite->uv, Color{}});
+            quads.push_back(
+                {sprite->texture, Rect::between(corner, corner + sprite->drawn.size() * fit), sprite->uv, Color{}});
         } else if (!sprite) {
-            const GlyphPicture& glyph = fonts.picture(letter.glyph, pixelSize, isOutline ? style.outline * rasterScale : 0);
-            const Rect area{std::round(pen.x) + glyph.area.x, pen.y + glyph.area.y, glyph.area.width, glyph.area.height};
+            const GlyphPicture& glyph =
+                fonts.picture(letter.glyph, pixelSize, isOutline ? style.outline * rasterScale : 0);
+            const Rect area{std::round(pen.x) + glyph.area.x, pen.y + glyph.area.y, glyph.area.width,
+                            glyph.area.height};
             if (glyph.texture)
                 quads.push_back({glyph.texture, area, glyph.uv, isOutline ? style.outlineColor : letter.color});
         }
@@ -148,7 +151,8 @@ void Text::growToFit() {
 
 Text::Setting& Text::setting() const {
     if (!_setting)
-        _setting = std::make_unique<Setting>(Setting{Paragraphs(_text, _style, _style.fit == Fit::Shrink ? size() : maxSize())});
+        _setting = std::make_unique<Setting>(
+            Setting{Paragraphs(_text, _style, _style.fit == Fit::Shrink ? size() : maxSize())});
     return *_setting;
 }
 
@@ -172,7 +176,8 @@ void Text::paint(const Canvas& canvas) {
     const Vec2 origin{std::round(canvas.toScreen.origin.x), std::round(canvas.toScreen.origin.y)};
     const Transform toScreen{canvas.toScreen.xAxis / scale, canvas.toScreen.yAxis / scale, origin};
     for (const Setting::Quad& quad : set.quads)
-        canvas.list.addQuad(quad.texture, toScreen, quad.area, quad.uv, quad.color.value_or(_style.color) * canvas.tint);
+        canvas.list.addQuad(quad.texture, toScreen, quad.area, quad.uv,
+                            quad.color.value_or(_style.color) * canvas.tint);
 }
 
 void Text::applyPart(const layout::Part& part) {

@@ -59,7 +59,8 @@ void TouchRouter::begin(Touch& touch, Vec2 point) {
 void TouchRouter::hold(Touch& touch, const Pointer& pointer) {
     const float scale = _root.scale().y;
     const Vec2 previous = std::exchange(touch.lastPosition, pointer.position);
-    if (touch.list && !touch.isDragging && std::abs(pointer.position.y - pointer.pressPosition.y) > kDragThreshold * scale)
+    if (touch.list && !touch.isDragging &&
+        std::abs(pointer.position.y - pointer.pressPosition.y) > kDragThreshold * scale)
         startDragging(touch);
 
     if (touch.list && touch.isDragging)

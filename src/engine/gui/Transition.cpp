@@ -35,7 +35,10 @@ void Transition::play(std::function<void()> onFinished) {
         seconds = std::max(seconds, track.keys.back().time);
 
     showAt(0);
-    tween(this).value(0, seconds, seconds, [this](float time) { showAt(time); }, Ease::Linear).then([this] { finishRound(); });
+    tween(this)
+        .value(
+            0, seconds, seconds, [this](float time) { showAt(time); }, Ease::Linear)
+        .then([this] { finishRound(); });
 }
 
 void Transition::stop() {

@@ -10,6 +10,10 @@
 
 namespace lk {
 
+namespace gui {
+class Widget;
+}
+
 /// An engine on virtual time with a data folder of its own, and the hands of a player. Any error that
 /// is logged and not taken with takeErrors() fails the running test.
 class EngineDriver {
@@ -34,6 +38,24 @@ public:
 
     void tapAt(Vec2 point);
     void drag(Vec2 from, Vec2 to, int frames = 8);
+
+    // A path is a widget's name, or "a/b" for a "b" anywhere inside an "a". Of several matches, those on
+    // show come first, then the topmost; in a list, the first row.
+
+    /// Null when there is none on the stage.
+    gui::Widget* find(std::string_view path) const;
+    /// Whether it is on show, and not in a window that is closing.
+    bool sees(std::string_view path) const;
+    /// A text's words or a component's title. Fails the test unless it is on show.
+    std::string textOf(std::string_view path) const;
+
+    /// Lets windows finish opening and closing, scrolls the widget into view and taps its middle. Fails
+    /// the test when it is missing, hidden, disabled or covered.
+    EngineDriver& tap(std::string_view path);
+    EngineDriver& tap(gui::Widget& widget);
+    /// The same, within one row of the topmost list on show.
+    EngineDriver& tapInRow(int index, std::string_view path);
+    void waitForWindows();
 
     /// The current frame, as the window would show it.
     Picture picture();
