@@ -55,6 +55,7 @@ void Engine::step() {
     _screen = _platform.screen();
 
     _input->beginFrame();
+    _ads->handleInput();
     _ui->handleInput();
     _world->handleInput([this](Vec2 point) { return _ui->covers(point); });
 

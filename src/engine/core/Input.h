@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace lk {
@@ -44,6 +45,8 @@ public:
     int heldCount() const;
     float wheel() const { return _wheel; }
     bool wasBackPressed() const { return _wasBackPressed; }
+    /// As wasBackPressed(), but whoever asks after this is told no.
+    bool takeBackPress() { return std::exchange(_wasBackPressed, false); }
 
 private:
     /// True when the event is the last that this frame may take.

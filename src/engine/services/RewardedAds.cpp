@@ -1,7 +1,10 @@
 #include "engine/services/RewardedAds.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/services/Assets.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/VideoClip.h"
 
 namespace lk {
 namespace {
@@ -17,8 +20,26 @@ void RewardedAds::storeConsent(bool isGiven) {
     engine().preferences().setInt(kConsentKey, isGiven ? 1 : 0);
 }
 
+void RewardedAds::initialize() {
+    _pictures = &engine().assets().atlas("Assets/Atlas/video.atlas");
+}
+
 bool RewardedAds::isVideoAvailable() const {
-    return _isInitialized;
+    return _pictures && !_clip;
+}
+
+void RewardedAds::showVideo(const Object* owner, std::function<void(bool isEarned)> onFinished) {
+    if (!isVideoAvailable()) {
+        onFinished(false);
+        return;
+    }
+    _clip = &VideoClip::show(*_pictures);
+    _clip->onFinished.addOnce(owner, std::move(onFinished));
+}
+
+void RewardedAds::handleInput() {
+    if (_clip && engine().input().takeBackPress())
+        _clip->finish(false);
 }
 
 } // namespace lk

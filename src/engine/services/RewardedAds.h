@@ -6,20 +6,28 @@
 
 namespace lk {
 
+class Atlas;
+class VideoClip;
+
 /// Rewarded videos and the player's answer to the consent question. A built-in clip stands in for an
 /// advertising network; nothing is sent anywhere.
 class RewardedAds : public Object {
 public:
     bool hasConsentAnswer() const;
     void storeConsent(bool isGiven);
-    void initialize() { _isInitialized = true; }
+    void initialize();
 
+    /// Once initialised, and while none is playing.
     bool isVideoAvailable() const;
     /// Plays the clip over the whole screen, then tells whether it was watched to its end.
     void showVideo(const Object* owner, std::function<void(bool isEarned)> onFinished);
 
+    /// The back key closes a playing clip, and then nothing beneath hears of it. The engine calls this.
+    void handleInput();
+
 private:
-    bool _isInitialized = false;
+    const Atlas* _pictures = nullptr;
+    Ref<VideoClip> _clip;
 };
 
 } // namespace lk
