@@ -13,10 +13,25 @@
 #include "engine/world/SpriteNode.h"
 #include "engine/world/World.h"
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 namespace lk {
 namespace {
+
+/// A virtual display has no touch screen, so the probe posts what one would: two fingers, the first
+/// lifted first.
+void touchWithTwoFingers() {
+    const auto post = [](Uint32 type, SDL_FingerID finger, float share) {
+        SDL_Event event{.tfinger = {.type = type, .fingerId = finger, .x = share, .y = share}};
+        SDL_PushEvent(&event);
+    };
+    post(SDL_FINGERDOWN, 70, 0.2F);
+    post(SDL_FINGERDOWN, 9, 0.5F);
+    post(SDL_FINGERUP, 70, 0.2F);
+    post(SDL_FINGERMOTION, 9, 0.6F);
+    post(SDL_FINGERUP, 9, 0.6F);
+}
 
 class Probe : public Object {
 public:
@@ -50,15 +65,19 @@ private:
             fmt::print("seconds {:.3f}\n", engine().realTime());
 
         const Input& input = engine().input();
-        if (const Pointer& pointer = input.primary(); pointer.wasReleased) {
-            fmt::print("tap {:.0f} {:.0f}\n", pointer.position.x, pointer.position.y);
-            engine().platform().audio().playSound("coin");
-            engine().platform().audio().playSound("no such sound");
-        }
+        for (const Pointer& pointer : input.pointers())
+            if (pointer.wasReleased) {
+                fmt::print("tap {:.0f} {:.0f}\n", pointer.position.x, pointer.position.y);
+                fmt::print("held {}\n", input.heldCount());
+                engine().platform().audio().playSound("coin");
+                engine().platform().audio().playSound("no such sound");
+            }
         if (input.wheel() != 0)
             fmt::print("wheel {:.0f}\n", input.wheel());
-        if (input.wasBackPressed())
+        if (input.wasBackPressed()) {
             fmt::print("back\n");
+            touchWithTwoFingers();
+        }
     }
 
     void pause() {

@@ -27,7 +27,7 @@ class Window(DesktopTest):
         probe.press("Escape")
         probe.says("back")
 
-    def test_a_wide_window_gets_side_bars(self):
+    def test_a_wide_window_gets_side_bars_for_mouse_and_fingers_alike(self):
         probe = self.start(PROBE)
         probe.says("screen .*")
         output_of("xdotool", "windowsize", probe.window(), 800, 600)
@@ -35,6 +35,10 @@ class Window(DesktopTest):
         probe.click(275, 50)
         probe.says("tap 100 50")
         self.assertEqual([probe.pixel(x, 5) == GREEN for x in (174, 175, 624, 625)], [False, True, True, False])
+
+        probe.press("Escape")  # which the probe answers with two fingers
+        probe.says("tap -15 120\\nheld 1")
+        probe.says("tap 305 360\\nheld 0")
 
     def test_runs_no_faster_than_sixty_frames_a_second(self):
         probe = self.start(PROBE)
