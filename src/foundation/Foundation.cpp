@@ -2,6 +2,7 @@
 
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
+#include "foundation/loaders/FguiResModel.h"
 #include "foundation/loaders/SpriteResModel.h"
 #include "foundation/loaders/TileResModel.h"
 #include "foundation/save/SaveService.h"
@@ -13,7 +14,7 @@ namespace lk {
 
 Foundation::Foundation()
     : _config(GameFacade::mConfig), _spriteRes(GameFacade::mSpriteRes), _tileRes(GameFacade::mTileRes),
-      _playerSettings(GameFacade::mPlayerSettings) {}
+      _guiRes(GameFacade::mGuiRes), _playerSettings(GameFacade::mPlayerSettings) {}
 
 Foundation::~Foundation() {
     GameFacade::mDbManager = nullptr;

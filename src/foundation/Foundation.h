@@ -7,6 +7,7 @@ namespace lk {
 
 class ConfigModel;
 class Database;
+class FguiResModel;
 class PlayerSettingsModel;
 class SpriteResModel;
 class TileResModel;
@@ -26,6 +27,7 @@ private:
     Registered<ConfigModel> _config;
     Registered<SpriteResModel> _spriteRes;
     Registered<TileResModel> _tileRes;
+    Registered<FguiResModel> _guiRes;
     Registered<PlayerSettingsModel> _playerSettings;
     std::unique_ptr<Database> _database;
 };

@@ -14,4 +14,10 @@ constexpr ChosenLanguage determineLanguage(std::string_view systemLanguage) {
     return systemLanguage == "ja" ? ChosenLanguage::japanese : ChosenLanguage::english;
 }
 
+constexpr std::string_view codeOf(ChosenLanguage language) {
+    if (language == ChosenLanguage::chinese)
+        return "zh";
+    return language == ChosenLanguage::japanese ? "ja" : "en";
+}
+
 } // namespace lk

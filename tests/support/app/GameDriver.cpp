@@ -1,0 +1,80 @@
+#include "support/app/GameDriver.h"
+
+#include "app/GameMainController.h"
+#include "engine/world/World.h"
+#include "foundation/save/SaveService.h"
+#include "model/DinerModel.h"
+#include "model/Models.h"
+#include "support/foundation/FoundationDriver.h"
+
+namespace lk {
+
+GameDriver::GameDriver(HeadlessPlatform::Settings settings, const SaveEdit& prepareSave)
+    : EngineDriver(std::move(settings)) {
+    if (prepareSave)
+        editSave(prepareSave);
+    start();
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::restart(double secondsClosed) {
+    quit();
+    platform().passTime(secondsClosed);
+    start();
+}
+
+void GameDriver::killAndRestart() {
+    kill();
+    start();
+}
+
+void GameDriver::leaveFor(double seconds) {
+    engine().pause();
+    platform().passTime(seconds);
+    engine().resume();
+    step();
+    if (!runUntil([this] { return !isLoadingArtUp(); }))
+        throw std::runtime_error("the game never came back");
+}
+
+void GameDriver::quit() {
+    engine().pause();
+    kill();
+}
+
+void GameDriver::kill() {
+    _game.reset();
+}
+
+void GameDriver::editSave(const SaveEdit& edit) {
+    Foundation foundation;
+    const Models models;
+    loadRealSheets();
+    foundation.openSave();
+    GameFacade::mDiner->init();
+    Models::loadSave();
+    edit();
+    GameFacade::mDbManager->commit();
+}
+
+void GameDriver::launch() {
+    restartEngine();
+    _game = std::make_unique<GameMainController>();
+}
+
+void GameDriver::start() {
+    launch();
+    if (!runUntil([this] { return _game->isGameEntered(); }))
+        throw std::runtime_error("the game was never entered");
+}
+
+bool GameDriver::isLoadingArtUp() const {
+    return engine().world().findScene(GameMainController::LOADING_SCENE_NAME) != nullptr;
+}
+
+std::string GameDriver::savePath() {
+    return platform().dataFolder() + "/" + SaveService::kFileName;
+}
+
+} // namespace lk
