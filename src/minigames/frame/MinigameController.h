@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/world/World.h"
+#include "foundation/services/SfxService.h"
+
+namespace lk {
+
+struct TXCsvMinigame;
+
+/// The scene of one play of a mini-game, loaded on top of the hidden restaurant. It takes over the
+/// camera and the music, and reports one result, behind the night fade, on nMinigameFinish.
+///
+/// A play ends in two steps. It is *settled* when the result is known: the first result stands, all
+/// input stops and the open windows close. It is *finished* by GAME_WIN or GAME_OVER, at once or from
+/// the button of a result window.
+class MinigameController : public Scene {
+public:
+    static constexpr Color kMeadowGreen = Color::rgb(0xC1C64D);
+
+    /// The play in progress, if any.
+    static inline Ref<MinigameController> running;
+
+    void start() final;
+
+    /// The row that launched the play.
+    const TXCsvMinigame& minigame() const { return *_minigame; }
+
+    /// False when the play already had a result. A result window opens only after this gave true.
+    bool settle(bool win);
+    bool isSettled() const { return _result.has_value(); }
+    /// Dispatches the game's GAME_WIN or GAME_OVER.
+    void announce(bool win);
+
+    /// Whatever runs on its own or takes touches stops here.
+    Signal<> onSettled;
+
+protected:
+    struct Setup {
+        /// GAME_WIN and GAME_OVER of the game's signal table, if it has one.
+        Signal<>* gameWin = nullptr;
+        Signal<>* gameOver = nullptr;
+        const char* music = SfxService::BGM_CONNECT3;
+        std::optional<Color> background = std::nullopt;
+    };
+
+    explicit MinigameController(const Setup& setup) : _setup(setup) {}
+
+    /// Reads the row's arguments, shows the HUD and builds the game.
+    virtual void setUp() = 0;
+    /// One of the two runs, once. An override plays the game's ending and then calls onMinigameEnd().
+    virtual void onGameWin() { onMinigameEnd(true); }
+    virtual void onGameOver() { onMinigameEnd(false); }
+
+    /// What GAME_WIN and GAME_OVER do. Ignored when the play was settled the other way or is finished.
+    void finish(bool win);
+    /// Darkens the screen and reports a second later.
+    void onMinigameEnd(bool win);
+
+private:
+    void takeCamera() const;
+    static void onMinigameEndInternal(bool win);
+
+    Setup _setup;
+    const TXCsvMinigame* _minigame = nullptr;
+    std::optional<bool> _result;
+    bool _isFinished = false;
+};
+
+} // namespace lk
