@@ -74,8 +74,10 @@ Glyph Fonts::glyph(char32_t character, Face face) {
 }
 
 Glyph Fonts::lookUp(char32_t character, Face face) {
-    std::array order{face == Face::Bold ? kRoundBold : kRoundHeavy, kBrush};
-    if (face == Face::Brush || (character >= kFirstEastAsian && !_isJapanese))
+    // The heavy weight would clog an ideograph's many strokes.
+    const bool isEastAsian = character >= kFirstEastAsian;
+    std::array order{face == Face::Bold || isEastAsian ? kRoundBold : kRoundHeavy, kBrush};
+    if (face == Face::Brush || (isEastAsian && !_isJapanese))
         std::swap(order[0], order[1]);
     const bool isInFirst = FT_Get_Char_Index(open(order[0]), character) != 0;
     const Typeface typeface = isInFirst ? order[0] : order[1];

@@ -7,15 +7,16 @@
 namespace lk::gui {
 namespace {
 
-constexpr float kFriction = 3;       // the share of its speed that a fling loses in a second, compounding
+constexpr float kFriction = 3;       // how fast a fling dies away, per second
 constexpr float kRestingSpeed = 8;   // design pixels a second
 constexpr float kFlyingSpeed = 300;  // above this a touch only catches the list
 constexpr float kSpring = 14;        // how fast an overstretched list comes back
 constexpr float kStretchGive = 0.4F; // how far it follows a finger past its end
 constexpr float kWheelNotch = 90;    // design pixels
-constexpr float kThumbWidth = 5;
+constexpr float kThumbWidth = 4;
+constexpr float kThumbGap = 1; // it lies beside the list, clear of the rows
 constexpr float kShortestThumb = 32;
-constexpr Color kThumbColor{0.97F, 0.75F, 0.24F, 0.8F};
+constexpr Color kThumbColor = Color::rgb(0xC9803F);
 
 } // namespace
 
@@ -167,15 +168,15 @@ void List::paint(const Canvas& canvas) {
     for (int i = 0; i < childCount(); ++i)
         if (const Rect box = childAt(i).box(); box.yMax() > -kOverhang && box.y < height() + kOverhang)
             paintChild(childAt(i), canvas);
+    canvas.list.popClip();
     if (maxScrollY() > 0)
         paintThumb(canvas);
-    canvas.list.popClip();
 }
 
 void List::paintThumb(const Canvas& canvas) const {
     const float thumbLength = std::max(kShortestThumb, height() * height() / _contentHeight);
     const float top = (height() - thumbLength) * clamped(_scrollY) / maxScrollY();
-    canvas.list.addQuad(nullptr, canvas.toScreen, {width() - kThumbWidth, top, kThumbWidth, thumbLength}, {},
+    canvas.list.addQuad(nullptr, canvas.toScreen, {width() + kThumbGap, top, kThumbWidth, thumbLength}, {},
                         kThumbColor * canvas.tint);
 }
 
