@@ -1,0 +1,89 @@
+#include "scene/Spawners.h"
+
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "model/DinerModel.h"
+#include "model/GameRuleModel.h"
+#include "model/MapModel.h"
+#include "model/MissionModel.h"
+#include "model/tutorial/NewbeGuideModel.h"
+#include "scene/DinerSceneView.h"
+#include "scene/Pace.h"
+#include "scene/people/VWBaiXing.h"
+#include "scene/people/VWMissionNpc.h"
+
+namespace lk {
+namespace {
+/// Ticks of patience that make up for having been sent away.
+constexpr int kReturningPatience = 16;
+} // namespace
+
+void Spawners::startOrRestartShuaBaixing() {
+    const float clientInterval = atCurrentPace(GameFacade::mRule->spawnClientRate(GameFacade::mDiner->totalMeiliToday()));
+    const float guokeInterval = atCurrentPace(Defines::SPAWN_GUOKE_RATE);
+    _shuaClientItv = TXTimer::schedule(this, [this] { shuaClient(); }, clientInterval, _shuaClientItv);
+    _shuaGuokeItv = TXTimer::schedule(this, [this] { shuaGuoke(); }, guokeInterval, _shuaGuokeItv);
+    shuaClient();
+    shuaGuoke();
+}
+
+void Spawners::stopShuaBaixing() {
+    TXTimer::unschedule(_shuaClientItv);
+    TXTimer::unschedule(_shuaGuokeItv);
+}
+
+void Spawners::shuaClient() {
+    if (GameFacade::mNewbeGuide->isGuideStepFinished(Defines::GUIDE_FirstClient))
+        addClient();
+}
+
+void Spawners::shuaGuoke() {
+    _scene.addBaixing(VWBaiXing::create(true));
+    if (!GameFacade::mNewbeGuide->isUnlocked(Defines::UNLOCK_MISSION))
+        return;
+    if (const TXCsvMission* mission = GameFacade::mMission->tryStartMission())
+        _scene.addMissionNpc(VWMissionNpc::create(*mission));
+}
+
+VWBaiXing& Spawners::addClient() {
+    const int meili = GameFacade::mDiner->totalMeiliToday();
+    VWBaiXing& client = VWBaiXing::create(false);
+    client.naixin = GameFacade::mRule->clientNaili(meili == 0 ? Defines::PLAYER_MEILI : meili);
+    _scene.addBaixing(client);
+    return client;
+}
+
+void Spawners::countInterrupted() {
+    forgetInterrupted();
+    for (const auto& person : _scene.baixingList()) {
+        _clientCountInSeatBeforeInterrupt += person->isInterruptSitting();
+        _clientCountEnteringBeforeInterrupt += person->isInterruptEntering();
+    }
+}
+
+void Spawners::forgetInterrupted() {
+    _clientCountInSeatBeforeInterrupt = 0;
+    _clientCountEnteringBeforeInterrupt = 0;
+}
+
+void Spawners::respawnInSeatClient() {
+    respawnClients(_clientCountInSeatBeforeInterrupt, true);
+    respawnClients(_clientCountEnteringBeforeInterrupt, false);
+    forgetInterrupted();
+}
+
+void Spawners::respawnClients(int count, bool isInSeat) {
+    for (int i = 0; i < count; ++i) {
+        VWStaticItem* seat = _scene.getAvailableSeat();
+        if (!seat)
+            return;
+        VWBaiXing& client = addClient();
+        client.naixin += kReturningPatience;
+        if (isInSeat)
+            client.respawnInSeat(*seat);
+        else
+            client.respawnEnteringSeat(*seat, GameFacade::mMap->getRandomInDinerPos());
+    }
+}
+
+} // namespace lk

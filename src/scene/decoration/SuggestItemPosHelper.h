@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string_view>
+
+namespace lk {
+
+struct StaticItemVO;
+
+/// The rules that every layout of the furniture must keep, and the search for a place that keeps them.
+/// Both look at the model's rows and the map's obstacles, never at the views.
+namespace SuggestItemPosHelper {
+
+/// The text key of the first rule that the layout breaks; nothing when it is valid.
+std::optional<std::string_view> zxInvalidReason();
+
+/// Places `sample`, which is in the model's lists but not yet on the map, as near to `last` as the rules
+/// allow, and marks its tile. When `last` is outside the room, the search starts in the far corner.
+/// False, with nothing marked, when no tile will do.
+bool zxCalcSuggestItemPos(StaticItemVO& sample, Vec2i last);
+
+} // namespace SuggestItemPosHelper
+} // namespace lk

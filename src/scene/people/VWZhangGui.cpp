@@ -1,0 +1,46 @@
+#include "scene/people/VWZhangGui.h"
+
+#include "foundation/GameFacade.h"
+#include "model/EmployeeVO.h"
+#include "model/GameRuleModel.h"
+#include "scene/DinerSceneView.h"
+#include "scene/furniture/VWStaticItem.h"
+#include "scene/people/VWBaiXing.h"
+
+namespace lk {
+
+void VWZhangGui::dailySpawn() {
+    VWStaticItem* counter = GameFacade::vDiner->getAvailableGuiTai();
+    if (!takeStation(counter))
+        return;
+    _clientQueue = counter->handOverJieZhangClientQueue();
+    counter->clearPlayerOptions();
+}
+
+void VWZhangGui::callZhangGuiServe(VWBaiXing& client) {
+    _clientQueue.emplace_back(&client);
+}
+
+void VWZhangGui::tick() {
+    if (_targetClient) {
+        if (++_delaidTime >= _jisuanTime)
+            finishCounting();
+    } else if (!_clientQueue.empty()) {
+        beginCounting();
+    }
+}
+
+void VWZhangGui::beginCounting() {
+    _targetClient = _clientQueue.front();
+    _clientQueue.pop_front();
+    _jisuanTime = GameFacade::mRule->getJisuanTick(vo().jisuan);
+    _delaidTime = 0;
+    setAct(PeopleAct::cooking);
+}
+
+void VWZhangGui::finishCounting() {
+    setAct(PeopleAct::stop);
+    std::exchange(_targetClient, nullptr)->jiezhangFinish();
+}
+
+} // namespace lk
