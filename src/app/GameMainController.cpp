@@ -1,6 +1,7 @@
 #include "app/GameMainController.h"
 
 #include "app/LoadingScreenController.h"
+#include "app/NoUi.h"
 #include "app/Wiring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -12,13 +13,13 @@
 #include "foundation/loaders/FguiResModel.h"
 #include "foundation/loaders/SpriteResModel.h"
 #include "foundation/loaders/TileResModel.h"
-#include "foundation/services/PlayerSettingsModel.h"
 #include "foundation/services/TXNotificationService.h"
 #include "foundation/services/UnionRewardedAdController.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
 #include "model/MapModel.h"
 #include "model/Models.h"
+#include "scene/DinerSceneView.h"
 
 #include <array>
 
@@ -57,6 +58,8 @@ std::optional<std::string> errorOf(const std::function<void()>& work) {
 struct GameMainController::Parts {
     Foundation foundation;
     Models models;
+    NoUi noUi;
+    Registered<DinerSceneView> scene{GameFacade::vDiner};
     Registered<TXNotificationService> notifications{GameFacade::sOsNotification, gatherReminderFacts};
     Registered<UnionRewardedAdController> ads{GameFacade::vAd};
 };
@@ -107,8 +110,8 @@ void GameMainController::finishLoadingAndEnterGame() {
 void GameMainController::enterGame() {
     GameFacade::mDiner->init();
     GameFacade::sOsNotification->init();
-    Models::loadSave();
-    GameFacade::mPlayerSettings->loadSettings();
+    GameFacade::vDiner->setUi(_parts->noUi);
+    GameFacade::vDiner->startGame();
 }
 
 void GameMainController::onPaused() {
@@ -116,7 +119,7 @@ void GameMainController::onPaused() {
         return;
     // Leaving stamps the day anew, so a return that is still pending has to be settled first.
     runLoadingCallback();
-    goBackground();
+    GameFacade::vDiner->goBackground();
 }
 
 void GameMainController::onFocusGained() {
@@ -124,16 +127,7 @@ void GameMainController::onFocusGained() {
         return;
     // Taken now: the world runs on behind the loading art, and any payment stamps the day anew.
     const std::int64_t secondsAway = GameFacade::mDay->passedMsSinceLastSave();
-    showLoading([this, secondsAway] { goForeground(secondsAway); });
-}
-
-void GameMainController::goBackground() {
-    GameFacade::mDay->saveDayTime();
-    GameFacade::sOsNotification->scheduleOfflineNotification();
-}
-
-void GameMainController::goForeground(std::int64_t /*secondsAway*/) {
-    GameFacade::sOsNotification->cancelPendingNotifications();
+    showLoading([secondsAway] { GameFacade::vDiner->goForeground(secondsAway); });
 }
 
 void GameMainController::showLoading(std::function<void()> callback) {

@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "foundation/config/ChosenLanguage.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -38,8 +37,6 @@ private:
 
     void onPaused();
     void onFocusGained();
-    void goBackground();
-    void goForeground(std::int64_t secondsAway);
     void onLoadingSceneLoaded(const std::string& scene);
     void hideLoading();
     void runLoadingCallback();

@@ -58,8 +58,6 @@ void DinerSceneView::initNotify() {
     GameFacade::nGamedataEmployeeInstantAdded.addListener(this, &DinerSceneView::onGameDataInstantAddEmployee);
     GameFacade::nEmployeeJobChanged.addListener(this, [] { toast("职业变更将会在明日生效"); });
     GameFacade::nTotalMeiliChanged.addListener(this, &DinerSceneView::restartSpawners);
-    engine().onFocusGained.addListener(
-        this, [this] { _secondsAway = std::max(_secondsAway, GameFacade::mDay->passedMsSinceLastSave()); });
 }
 
 void DinerSceneView::goBackground() {
@@ -67,8 +65,7 @@ void DinerSceneView::goBackground() {
     GameFacade::sOsNotification->scheduleOfflineNotification();
 }
 
-void DinerSceneView::goForeground() {
-    const std::int64_t secondsAway = std::exchange(_secondsAway, 0);
+void DinerSceneView::goForeground(std::int64_t secondsAway) {
     if (!isInGongJiangPuMode() && !minigame() && _predictModel.shouldCalcOfflineEarns(secondsAway)) {
         cancelDayChange();
         quitYingYe();

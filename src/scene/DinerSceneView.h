@@ -47,8 +47,9 @@ public:
     /// Loads the save, builds the restaurant and resumes its day. Nothing below may be used before.
     void startGame();
     void goBackground();
-    /// After a long absence, closes the business and reports what was earned meanwhile.
-    void goForeground();
+    /// After a long absence, closes the business and reports what was earned meanwhile. `secondsAway` is
+    /// taken at the moment of return, before a payment can stamp the day anew.
+    void goForeground(std::int64_t secondsAway);
     /// Gives the screen up to a mini-game, or takes it back.
     void setOnScreen(bool isOnScreen);
 
@@ -188,8 +189,6 @@ private:
     TaskId _tickItv = 0;
     /// Not 0 during the two seconds between one day and the next.
     TaskId _dayChangeTask = 0;
-    /// The absence as it stood at the moment of return, before the floor could save the day again.
-    std::int64_t _secondsAway = 0;
 
     Ref<LevelMapView> _vLevelMap;
     std::vector<Ref<VWWall>> _wallsList;

@@ -103,7 +103,8 @@ void DinerSceneView::makeAllWalls() {
         wall->destroy();
     const auto raise = [this](const MapModel::Tiles& line, TXDirection direction) {
         for (const Vec2i tile : line)
-            _wallsList.emplace_back(&VWWall::create(tile, direction, GameFacade::mDiner->getCsvIdForWall(tile.x, tile.y)));
+            _wallsList.emplace_back(
+                &VWWall::create(tile, direction, GameFacade::mDiner->getCsvIdForWall(tile.x, tile.y)));
     };
     raise(GameFacade::mMap->wall1PosList(), TXDirection::BR);
     raise(GameFacade::mMap->wall2PosList(), TXDirection::BL);
@@ -142,7 +143,8 @@ void DinerSceneView::createDiner() {
     VWWorldObj::defaultWorldObjContainer->setActive(true);
 
     for (int i = 0; const Vec2i tile : roomTiles())
-        TXTimer::scheduleOnce(this, [this, tile] { makeFloor(tile); }, kFloorTileInterval * i++);
+        TXTimer::scheduleOnce(
+            this, [this, tile] { makeFloor(tile); }, kFloorTileInterval * i++);
     for (int i = 0; const auto& wall : _wallsList)
         growAfter(kPieceInterval * i++, *wall, kWallGrowth);
     for (int i = 0; const auto& [id, item] : _staticItemDic)
@@ -150,7 +152,8 @@ void DinerSceneView::createDiner() {
     tween(&_vLevelMap->enclosure()).fadeTo(1, kEnclosureFade);
 
     _camController->dive();
-    TXTimer::scheduleOnce(this, [this] { setTimePaused(false); }, kOpeningTime);
+    TXTimer::scheduleOnce(
+        this, [this] { setTimePaused(false); }, kOpeningTime);
 }
 
 } // namespace lk

@@ -120,7 +120,8 @@ void DinerSceneView::restartSpawners() {
 
 void DinerSceneView::startOrRestartTicking() {
     if (isTimeRunning())
-        _tickItv = TXTimer::schedule(this, [this] { tickMinute(); }, atCurrentPace(Defines::CLOCK_TIME), _tickItv);
+        _tickItv = TXTimer::schedule(
+            this, [this] { tickMinute(); }, atCurrentPace(Defines::CLOCK_TIME), _tickItv);
 }
 
 void DinerSceneView::stopTicking() {
@@ -163,7 +164,8 @@ void DinerSceneView::endDay() {
     _spawners->forgetInterrupted();
     GameFacade::mDiner->endDay();
     _ui->playNextDayTrans();
-    _dayChangeTask = TXTimer::scheduleOnce(this, [this] { nextDay(); }, SceneUi::kSecondsUntilDark);
+    _dayChangeTask = TXTimer::scheduleOnce(
+        this, [this] { nextDay(); }, SceneUi::kSecondsUntilDark);
 }
 
 void DinerSceneView::nextDay() {

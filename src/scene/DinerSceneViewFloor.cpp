@@ -134,7 +134,8 @@ VWZhangGui* DinerSceneView::getZhangGui() const {
     VWZhangGui* best = nullptr;
     for (VWEmployee* employee : staffOnFloor()) {
         auto* cashier = dynamic_cast<VWZhangGui*>(employee);
-        if (cashier && cashier->isVisible() && (!best || cashier->getZhangGuiBusyLevel() < best->getZhangGuiBusyLevel()))
+        if (cashier && cashier->isVisible() &&
+            (!best || cashier->getZhangGuiBusyLevel() < best->getZhangGuiBusyLevel()))
             best = cashier;
     }
     return best;

@@ -19,10 +19,13 @@ constexpr int kReturningPatience = 16;
 } // namespace
 
 void Spawners::startOrRestartShuaBaixing() {
-    const float clientInterval = atCurrentPace(GameFacade::mRule->spawnClientRate(GameFacade::mDiner->totalMeiliToday()));
+    const float clientInterval =
+        atCurrentPace(GameFacade::mRule->spawnClientRate(GameFacade::mDiner->totalMeiliToday()));
     const float guokeInterval = atCurrentPace(Defines::SPAWN_GUOKE_RATE);
-    _shuaClientItv = TXTimer::schedule(this, [this] { shuaClient(); }, clientInterval, _shuaClientItv);
-    _shuaGuokeItv = TXTimer::schedule(this, [this] { shuaGuoke(); }, guokeInterval, _shuaGuokeItv);
+    _shuaClientItv = TXTimer::schedule(
+        this, [this] { shuaClient(); }, clientInterval, _shuaClientItv);
+    _shuaGuokeItv = TXTimer::schedule(
+        this, [this] { shuaGuoke(); }, guokeInterval, _shuaGuokeItv);
     shuaClient();
     shuaGuoke();
 }

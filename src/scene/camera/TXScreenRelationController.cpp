@@ -12,7 +12,8 @@ void TXScreenRelationController::validateImmediately() {
     if (_fit.relation == ScreenRelation::None)
         return;
     const bool keepsBoth = _fit.relation == ScreenRelation::KeepWidthAndHeight;
-    const float screenRatio = keepsBoth ? engine().screen().aspect() : std::min(engine().screen().aspect(), _fit.maxRatio);
+    const float screenRatio =
+        keepsBoth ? engine().screen().aspect() : std::min(engine().screen().aspect(), _fit.maxRatio);
     const Vec2 halfView = Vec2{screenRatio, 1} * cameraOrthographicSize;
 
     // The scale that keeps the share of the width, and the one that keeps that of the height.

@@ -53,7 +53,10 @@ void VWCaiYao::addSparkle() {
 
     SpriteNode& blingbling = addSprite();
     blingbling.sprite = sceneSprite("sparkle");
-    tween(&blingbling).fadeTo(kDimmest, kTwinkleSeconds, Ease::SineInOut).fadeTo(1, kTwinkleSeconds, Ease::SineInOut).loop();
+    tween(&blingbling)
+        .fadeTo(kDimmest, kTwinkleSeconds, Ease::SineInOut)
+        .fadeTo(1, kTwinkleSeconds, Ease::SineInOut)
+        .loop();
 }
 
 void VWCaiYao::setTall(float height) {

@@ -127,7 +127,8 @@ void VWStaticItem::playerJieZhang() {
 
     dismissGuideSquare();
     if (isGuidingFirstClient())
-        TXTimer::scheduleOnce(this, [] { GameFacade::mNewbeGuide->finishFirstClient(); }, kFirstCheckoutSeconds);
+        TXTimer::scheduleOnce(
+            this, [] { GameFacade::mNewbeGuide->finishFirstClient(); }, kFirstCheckoutSeconds);
 }
 
 } // namespace lk

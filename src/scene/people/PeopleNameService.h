@@ -8,5 +8,4 @@ namespace lk::PeopleNameService {
 /// A random surname followed by a random given name.
 std::string create();
 
-
 } // namespace lk::PeopleNameService

@@ -46,9 +46,11 @@ void VWChuShi::cookNextOrder() {
         showEmoji(Defines::RES_EMOJI_NO_SHICAI);
         return;
     }
-    _holdCaiYao = &GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
+    _holdCaiYao =
+        &GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
     _roleStatus = CSSTATUS_COOKING;
-    _onCookFinishTimer = TXTimer::scheduleOnce(this, [this] { onCookFinish(); }, _holdCaiYao->cookSeconds());
+    _onCookFinishTimer = TXTimer::scheduleOnce(
+        this, [this] { onCookFinish(); }, _holdCaiYao->cookSeconds());
 }
 
 void VWChuShi::onCookFinish() {

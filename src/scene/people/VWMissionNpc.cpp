@@ -27,7 +27,8 @@ void VWMissionNpc::onDestroy() {
 void VWMissionNpc::onMissionClicked() {
     // The bubble is still handling its tap.
     constexpr double kHideDelaySeconds = 0.001;
-    TXTimer::scheduleOnce(this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds);
+    TXTimer::scheduleOnce(
+        this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds);
     _stepAround = MAX_STEP_AROUND;
 }
 

@@ -85,7 +85,8 @@ bool VWPeople::moveTo(Vec2i target, int distance) {
     TXTimer::unschedule(_alreadyThereTask);
     if (std::abs(_tilePos.x - target.x) + std::abs(_tilePos.y - target.y) <= distance) {
         followTrack({});
-        _alreadyThereTask = TXTimer::scheduleOnce(this, [this] { onArrive(); }, kNextFrameSeconds);
+        _alreadyThereTask = TXTimer::scheduleOnce(
+            this, [this] { onArrive(); }, kNextFrameSeconds);
         return true;
     }
     Path path = GameFacade::mMap->findNear(_tilePos.x, _tilePos.y, target.x, target.y, distance);

@@ -92,7 +92,8 @@ void VWXiaoEr::arriveOrder() {
 }
 
 void VWXiaoEr::noteOrder() {
-    logLine("p0记下顾客p1点的菜p2", getPeopleName(), _order.cookFor.name(), sheets().caiyaoDic[_order.caiyao->csvId].name);
+    logLine("p0记下顾客p1点的菜p2", getPeopleName(), _order.cookFor.name(),
+            sheets().caiyaoDic[_order.caiyao->csvId].name);
     GameFacade::mDiner->addToCookQueue(std::exchange(_order, {}));
     if (_targetClient)
         _targetClient->xiaoerNoticed = false;
