@@ -4,12 +4,15 @@
 #include "foundation/GameFacade.h"
 #include "foundation/config/TXLanguageService.h"
 #include "foundation/time/IdService.h"
+#include "model/CdModel.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
 #include "support/app/GameDriver.h"
+#include "support/model/PreparedSaves.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace lk {
@@ -90,6 +93,24 @@ TEST(Leaving, StampsTheDayAndRemindsUntilTheReturnOrTheNextStart) {
     EXPECT_EQ(reminders.size(), 4U);
     game.start();
     EXPECT_TRUE(reminders.empty());
+}
+
+TEST(Leaving, AfterTheTutorialEachCooldownHasItsOwnReminder) {
+    GameDriver game(furnishedRestaurant(3));
+    GameFacade::mCd->setCd(10, CdModel::CD_QUALITY_SHICAI);
+    GameFacade::mCd->setCd(20, CdModel::CD_TRAIN_EMPLOYEE);
+    GameFacade::mCd->setCd(30, CdModel::CD_SPECIAL_EQUIP);
+    GameFacade::mCd->setCd(40, CdModel::CD_LEVEL_UPGRADE);
+    game.quit();
+    std::map<std::int64_t, std::string> texts;
+    for (const Reminder& reminder : game.platform().reminders().pending)
+        texts[reminder.delaySeconds] = reminder.text;
+
+    game.start();
+    EXPECT_EQ(texts[10], localized("cdEndQualityShiCai"));
+    EXPECT_EQ(texts[20], localized("cdEndTrain"));
+    EXPECT_EQ(texts[30], localized("cdEndSpecialEquip"));
+    EXPECT_EQ(texts[40], localized("cdEndLevelUpgrade"));
 }
 
 TEST(Leaving, AgainBehindTheLoadingArtKeepsTheNewReminders) {

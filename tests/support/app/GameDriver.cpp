@@ -3,9 +3,8 @@
 #include "app/GameMainController.h"
 #include "engine/world/World.h"
 #include "foundation/save/SaveService.h"
-#include "model/DinerModel.h"
 #include "model/Models.h"
-#include "support/foundation/FoundationDriver.h"
+#include "support/model/PreparedSaves.h"
 
 namespace lk {
 
@@ -48,14 +47,10 @@ void GameDriver::kill() {
 }
 
 void GameDriver::editSave(const SaveEdit& edit) {
-    Foundation foundation;
-    const Models models;
-    loadRealSheets();
-    foundation.openSave();
-    GameFacade::mDiner->init();
-    Models::loadSave();
-    edit();
-    GameFacade::mDbManager->commit();
+    writePreparedSave([&] {
+        Models::loadSave();
+        edit();
+    });
 }
 
 void GameDriver::launch() {

@@ -16,6 +16,7 @@ class GameMainController;
 class GameDriver : public EngineDriver {
 public:
     /// Works on the registry's models, which have read the save; there is no scene and no UI.
+    /// The preparations of support/model/PreparedSaves.h serve as well.
     using SaveEdit = std::function<void()>;
 
     explicit GameDriver(HeadlessPlatform::Settings settings = {}, const SaveEdit& prepareSave = {});
