@@ -32,7 +32,7 @@ def dusk():
 
 def roof():
     """Wider than its 6.4 units, since it is not enlarged for screens wider than 9:16."""
-    body = place(bough(210), 70, 178, angle=-4) + place(bough(190), 790, 180, angle=4, mirror=True)
+    body = place(bough(290), -6, 178, angle=-4) + place(bough(270), 866, 180, angle=4, mirror=True)
     for x, y, radius in ((82, 218, 23), (778, 218, 23), (168, 212, 22), (692, 212, 22), (350, 190, 17), (510, 190, 17)):
         body += stroke(f"M{x} 100V{y}", "#C98B45", 2) + joinery.lantern(x, y, radius)
     frets = "".join(rounded(x + 12, 100, 62, 14) + f"M{x} 107h12m62 0h12" for x in range(0, 860, 86))

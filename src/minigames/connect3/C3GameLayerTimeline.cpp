@@ -1,0 +1,136 @@
+#include "minigames/connect3/C3GameLayer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Tween.h"
+#include "foundation/services/SfxService.h"
+#include "foundation/time/TXTimer.h"
+#include "minigames/connect3/C3Defines.h"
+#include "minigames/connect3/C3Gem.h"
+#include "minigames/connect3/C3MatrixModel.h"
+#include "minigames/connect3/C3Missile.h"
+#include "minigames/connect3/Connect3NotifyConsts.h"
+
+namespace lk {
+namespace {
+
+using namespace C3Durations;
+
+// Fireworks rise from an arc below the board.
+constexpr float kLaunchRadius = 7;
+constexpr float kFirstLaunchAngle = 1.4F * kPi;
+constexpr float kLastLaunchAngle = 1.6F * kPi;
+constexpr float kSlowestMissile = 30;
+constexpr float kFastestMissile = 40;
+constexpr Vec2 kBoardShake{0, 0.1F};
+constexpr int kBoardShakeVibrato = 15;
+
+} // namespace
+
+void C3GameLayer::runAsyncExplode(SXExplodeVO explodeResult, const GemList& explodeGems) {
+    using namespace C3Defines;
+    _explosion = std::move(explodeResult);
+    _explodePos = getGemPos(*explodeGems.back());
+
+    const int length = static_cast<int>(explodeGems.size());
+    if (length >= kPraisedChain)
+        SfxService::playSfx(sfxConnectedGood[std::min(length, kMostPraisedChain) - kPraisedChain]);
+    float delay = 0;
+    for (const GemPtr& gem : explodeGems) {
+        explodeGemSprite(*gem, delay);
+        delay += GEM_SPRITE_EXPLODE_INTERVAL;
+    }
+    after(delay + GEM_SPRITE_EXPLODE_ANIMATION, &C3GameLayer::executeGemEffects);
+}
+
+void C3GameLayer::after(float seconds, void (C3GameLayer::*step)()) {
+    TXTimer::scheduleOnce(
+        this, [this, step] { (this->*step)(); }, seconds);
+}
+
+void C3GameLayer::explodeGemSprite(const C3GemVO& gemVO, float delay) {
+    if (const auto entry = _gemSpriteDict.extract(gemVO.id))
+        entry.mapped()->explodeAndRemoveSelfWithDelay(delay);
+}
+
+void C3GameLayer::executeGemEffects() {
+    for (const SXEffectVO& effect : _explosion.effectList)
+        executeGemEffect(effect);
+    after(_explosion.effectList.empty() ? 0 : GEM_SPRITE_EFFECT_ANIMATION, &C3GameLayer::addUpgradedGemSpriteAnimated);
+}
+
+void C3GameLayer::executeGemEffect(const SXEffectVO& effect) {
+    if (C3Gem* source = getGemSpriteByGemVO(*effect.source))
+        source->validateSprites();
+
+    float delay = 0;
+    if (effect.type == GemEffectType::RandomBlow) {
+        launchFireworks(effect.explodeList);
+        delay = GEM_FIREWORKS_ANIMATION;
+    } else {
+        _connectEffects.castEffect(*effect.source, effect.type);
+        SfxService::playSfx(C3Defines::sfxGemMatchEffect);
+    }
+
+    // The targets burst one by one, the last as the effect ends.
+    const float span = GEM_SPRITE_EFFECT_ANIMATION - delay;
+    for (const GemPtr& target : effect.explodeList) {
+        delay += span / static_cast<float>(effect.explodeList.size());
+        explodeGemSprite(*target, delay);
+    }
+}
+
+void C3GameLayer::launchFireworks(const GemList& affectedGems) {
+    SfxService::playSfx(C3Defines::sfxFireworks);
+    Random& random = engine().random();
+    for (const GemPtr& target : affectedGems) {
+        const float angle = random.range(kFirstLaunchAngle, kLastLaunchAngle);
+        auto& missile = add<C3Missile>(random.range(kSlowestMissile, kFastestMissile));
+        missile.flyFromToPos(Vec2{std::cos(angle), std::sin(angle)} * kLaunchRadius, C3Defines::getGemPos(*target));
+    }
+    // Fireworks that land together share one shake: a second would take the first one's swing for rest.
+    killTweens(this);
+    tween(this).wait(GEM_FIREWORKS_ANIMATION).punch(kBoardShake, DEFAULT_DURATION, kBoardShakeVibrato);
+}
+
+void C3GameLayer::addUpgradedGemSpriteAnimated() {
+    C3Gem& gem = putGemSpriteAndAddChild(_explosion.upgradedGem);
+    gem.setPosition(_explodePos);
+    gem.upgradeAppear();
+    after(GEM_SPRITE_UPGRADE_ANIMATION, &C3GameLayer::dropAndRefill);
+}
+
+void C3GameLayer::dropAndRefill() {
+    int column = -1;
+    for (const GemPtr& gem : _explosion.dropGems) {
+        _gemSpriteDict.at(gem->id)->slideToCell();
+        // The fallen are listed column by column, each from its lowest.
+        if (std::exchange(column, gem->x) != gem->x) {
+            updateGemSpritePosBounceByDrop(gem->x, gem->y - 1, 1);
+            updateGemSpritePosBounceByDrop(gem->x, gem->y - 2, 0.5F);
+        }
+    }
+    for (const GemPtr& gem : _explosion.addGems)
+        putGemSpriteAndAddChild(gem).dropIn();
+    after(GEM_SPRITE_ADD_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+void C3GameLayer::updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power) {
+    if (const GemPtr gem = C3MatrixModel::getInstance().getGemByPos(hitGemX, hitGemY))
+        _gemSpriteDict.at(gem->id)->knock(power);
+}
+
+void C3GameLayer::validateCoincidentNoMoves() {
+    C3MatrixModel& model = C3MatrixModel::getInstance();
+    if (model.checkHasMove()) {
+        _isUserInteractionEnabled = _canGameContinue;
+        return;
+    }
+    model.shuffleGemMatrix();
+    Connect3NotifyConsts::GAME_NO_MOVE.dispatch();
+    for (const auto& [id, gem] : _gemSpriteDict)
+        gem->slideToCell();
+    after(GEM_SPRITE_DROP_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+} // namespace lk

@@ -1,0 +1,82 @@
+#include "minigames/frame/MinigameController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Tween.h"
+#include "engine/gui/Root.h"
+#include "foundation/GameFacade.h"
+#include "minigames/frame/MinigameView.h"
+#include "scene/DinerSceneView.h"
+#include "ui/UIOnceWin.h"
+#include "ui/UIViewController.h"
+
+namespace lk {
+namespace {
+
+/// The restaurant opens none while a game runs, so these are all the game's own.
+void closeWindows() {
+    const gui::Root& root = engine().ui();
+    std::vector<Ref<UIOnceWin>> windows;
+    for (int i = 0; i < root.childCount(); ++i)
+        windows.emplace_back(dynamic_cast<UIOnceWin*>(&root.childAt(i)));
+    for (const Ref<UIOnceWin>& window : windows)
+        if (window)
+            window->hide();
+}
+
+} // namespace
+
+void MinigameController::start() {
+    running = this;
+    takeCamera();
+    _minigame = GameFacade::vDiner->minigame();
+    if (_setup.gameWin)
+        _setup.gameWin->addListener(this, [this] { finish(true); });
+    if (_setup.gameOver)
+        _setup.gameOver->addListener(this, [this] { finish(false); });
+    setUp();
+    SfxService::setBgm(_setup.music);
+}
+
+bool MinigameController::settle(bool win) {
+    if (isSettled())
+        return false;
+    _result = win;
+    // The listeners go first, so that a question that is closed below does not resume the game.
+    onSettled.dispatch();
+    closeWindows();
+    return true;
+}
+
+void MinigameController::announce(bool win) {
+    if (Signal<>* signal = win ? _setup.gameWin : _setup.gameOver)
+        signal->dispatch();
+}
+
+void MinigameController::finish(bool win) {
+    settle(win);
+    if (_result != win || std::exchange(_isFinished, true))
+        return;
+    if (win)
+        onGameWin();
+    else
+        onGameOver();
+}
+
+void MinigameController::onMinigameEnd(bool win) {
+    GameFacade::vUI->playNextDayTrans(this, [win] { onMinigameEndInternal(win); });
+}
+
+void MinigameController::takeCamera() const {
+    Camera& camera = engine().world().camera();
+    killTweens(&camera);
+    camera.setPosition({0, 0});
+    camera.orthographicSize = MinigameView::kHeight / 2;
+    camera.backgroundColor = _setup.background.value_or(camera.backgroundColor);
+}
+
+void MinigameController::onMinigameEndInternal(bool win) {
+    GameFacade::nMinigameFinish.dispatch(win);
+    GameFacade::vUI->hideMinigameHud();
+}
+
+} // namespace lk
