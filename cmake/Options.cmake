@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # The balance formulas rely on single-precision rounding after each operation: no fused multiply-add.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers -Werror -ffp-contract=off)
+# When it optimises, g++ 12 sees overlapping copies in plain std::string assignments.
+add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
