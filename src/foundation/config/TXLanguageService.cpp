@@ -36,12 +36,15 @@ std::string TXLanguageServiceShortCut::localized(std::string_view key) {
     return TXLanguageService::l(key);
 }
 
-std::string TXLanguageServiceShortCut::localizedFormat(std::string_view key, std::span<const TextArgument> arguments) {
-    const std::string format = localized(key);
+std::string TXLanguageServiceShortCut::formatText(std::string_view format, std::span<const TextArgument> arguments) {
     std::string text;
-    for (std::string_view rest = format; !rest.empty();)
-        formatNext(rest, arguments, text);
+    while (!format.empty())
+        formatNext(format, arguments, text);
     return text;
+}
+
+std::string TXLanguageServiceShortCut::localizedFormat(std::string_view key, std::span<const TextArgument> arguments) {
+    return formatText(localized(key), arguments);
 }
 
 std::string TXLanguageServiceShortCut::randomLocalized(std::string_view key, int randomMax) {

@@ -31,6 +31,8 @@ std::string localized(std::string_view key);
 
 /// Puts the arguments in place of {0}, {1}, … in one pass, so braces in an argument mean nothing.
 /// A doubled brace stands for one; any other brace, and a place without an argument, stays as it is.
+std::string formatText(std::string_view format, std::span<const TextArgument> arguments);
+/// The same with the text of a key.
 std::string localizedFormat(std::string_view key, std::span<const TextArgument> arguments);
 
 template <std::convertible_to<TextArgument>... Args>
