@@ -1,22 +1,41 @@
 #pragma once
 
-#include "engine/gui/Component.h"
+#include "scene/SceneUi.h"
+#include "ui/hud/Toasts.h"
 
 #include <functional>
 
 namespace lk {
 
+class SceneOverlay;
 class UIMain;
 
 /// The panel manager. It lays the layers of the interface, turns the models' messages into toasts and
 /// dialogs, watches the dimmed background and the back key, and plays the night fade.
-class UIViewController : public Object {
+class UIViewController final : public Object, public SceneUi {
 public:
     void init();
+
     /// The restaurant's HUD.
     UIMain& uiMain();
+    void showMain() override;
+    void hideMain() override;
+    void refreshMain() override;
 
-    /// Darkens the screen for two seconds; the callback runs half-way, unless its owner is gone.
+    void setSyncUIScale(float scale) override;
+    void showGuideSquare(const Rect& rect, const std::string& tip) override;
+    void hideGuideSquare() override;
+    void pickupAllRenqi() override;
+
+    [[nodiscard]] bool hasOpenWindow() const override;
+    void showOfflineReport(const PredictReport& report) override;
+    void showConfirmBox(const std::string& text, const Object* owner, std::function<void()> onConfirm) override;
+    void offerRewardedVideo(const Object* owner, std::function<void(bool)> onEnd) override;
+    void showTrainedEmployee(const std::shared_ptr<EmployeeVO>& employee) override;
+
+    /// Darkens the screen for two seconds.
+    void playNextDayTrans() override;
+    /// The callback runs half-way, in the dark, unless its owner is gone.
     void playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen);
 
     /// Shows a mini-game's HUD, which is created and given its `init()` unless the slot holds it already.
@@ -39,9 +58,17 @@ public:
     void hideMinigameHud();
 
 private:
+    void initSyncScene();
+    void listen();
+    void checkIfTouchingModalLayer();
+    void checkBackKey();
     void fillMinigameSlot(gui::Component& hud);
 
+    Ref<SceneOverlay> _syncSceneContainer;
+    Ref<UIMain> _uiMain;
     Ref<gui::Component> _minigameHud;
+    Ref<gui::Component> _nightFade;
+    Toasts _toasts;
 };
 
 } // namespace lk

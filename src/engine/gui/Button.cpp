@@ -1,7 +1,9 @@
 #include "engine/gui/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/gui/Controller.h"
 #include "engine/gui/Layout.h"
+#include "engine/gui/Root.h"
 
 namespace lk::gui {
 namespace {
@@ -28,6 +30,7 @@ void Button::setSelected(bool isSelected) {
 }
 
 void Button::click() {
+    engine().ui().onButtonClicked.dispatch();
     if (_isToggle) {
         setSelected(!_isSelected);
         onToggled.dispatch();

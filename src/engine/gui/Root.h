@@ -53,6 +53,9 @@ public:
     /// The dimming named "ModalLayer", directly under the topmost modal window.
     Widget& modalLayer() const;
 
+    /// Any button has been tapped, and is about to tell its own listeners.
+    Signal<> onButtonClicked;
+
     // The engine's calls, in the order of a frame.
     void handleInput();
     void update() { _updates.dispatch(); }

@@ -24,6 +24,6 @@ struct GemOffer {
 
 /// Asks for the gems, or offers a video that pays some if they are short, and then takes them. Once
 /// `owner` is gone nothing is taken and nothing is called.
-void offerForGems(const Object* owner, GemOffer offer);
+void offerForGems(const Object* owner, const GemOffer& offer);
 
 } // namespace lk

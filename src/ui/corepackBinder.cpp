@@ -1,0 +1,12 @@
+#include "ui/corepackBinder.h"
+
+namespace lk {
+
+void corepackBinder::BindAll() {
+    bindDialogs();
+    bindWidgets();
+    bindOverlay();
+    bindHud();
+}
+
+} // namespace lk

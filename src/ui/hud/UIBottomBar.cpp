@@ -1,0 +1,230 @@
+#include "ui/hud/UIBottomBar.h"
+
+#include "engine/core/Tween.h"
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
+#include "foundation/config/TXLanguageService.h"
+#include "foundation/services/SfxService.h"
+#include "model/CaiYaoModel.h"
+#include "model/CdModel.h"
+#include "model/DinerModel.h"
+#include "model/OwnItemsModel.h"
+#include "model/ShiCaiModel.h"
+#include "model/tutorial/NewbeGuideModel.h"
+#include "scene/DinerSceneView.h"
+#include "scene/town/TownFunction.h"
+#include "ui/hud/OpenPanel.h"
+#include "ui/widgets/CoinFlyAnim.h"
+#include "ui/widgets/UIIconBubbleHelper.h"
+
+namespace lk {
+namespace {
+
+using UIIconBubbleHelper::castOrRemove;
+
+constexpr int kMenuClosed = 0;
+constexpr int kMenuOpen = 1;
+constexpr float kCatchScale = 1.5F;
+constexpr float kCatchSeconds = 0.4F;
+
+bool isWaiting(int guideStep) {
+    return GameFacade::mNewbeGuide->isWaitingAction(guideStep);
+}
+
+bool isUnlocked(int unlockId) {
+    return GameFacade::mNewbeGuide->isUnlocked(unlockId);
+}
+
+bool hasEnded(int cdType) {
+    return GameFacade::mCd->isCdEnd(cdType);
+}
+
+void openBuilding(TownFunction function) {
+    switch (function) {
+    case TownFunction::kTF_RenCaiShiChang: return OpenPanel::staffMarket();
+    case TownFunction::kTF_ShiCaiShangDian: return OpenPanel::ingredientShop();
+    case TownFunction::kTF_JiaJuShangDian: return OpenPanel::workshop();
+    case TownFunction::kTF_DaoJuShangDian: return OpenPanel::propsStore();
+    case TownFunction::kTF_ChuYiXueYuan: return OpenPanel::dishDevelopment();
+    case TownFunction::kTF_DianYingYuan: return OpenPanel::cinema();
+    default: return;
+    }
+}
+
+void flyToWarehouse(gui::Button& warehouseBtn, Vec2 from, int itemId) {
+    CoinFlyAnim::makeFly(OwnItemsModel::getIconUrl(itemId), SfxService::SFX_EQUIP, warehouseBtn, from);
+    killTweens(&warehouseBtn);
+    warehouseBtn.setScale(kCatchScale);
+    tween(&warehouseBtn).scaleTo(1, kCatchSeconds);
+}
+
+} // namespace
+
+void UIBottomBar::init() {
+    initCooldowns();
+    initButtons();
+    listen();
+}
+
+void UIBottomBar::initCooldowns() {
+    const auto showCooldown = [this](CooldownButton& button, int unlockId, int cdType) {
+        _cdHelpers.emplace_back(button, unlockId, cdType, [this] { refreshBubbles(); });
+    };
+    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
+    showCooldown(*town._lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
+    showCooldown(*_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE);
+    showCooldown(*town._recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
+    showCooldown(*town._gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
+    showCooldown(*town._djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
+    town._yfBtn->init();
+}
+
+void UIBottomBar::initButtons() {
+    const auto initButton = [this](gui::Button& button, std::string_view titleKey, auto action) {
+        button.setTitle(localized(titleKey));
+        button.onClick(this, action);
+    };
+    initButton(*_ygBtn, "menuYg", OpenPanel::staffList);
+    initButton(*_lsckBtn, "menuLsck", OpenPanel::ingredientWarehouse);
+    initButton(*_djckBtn, "menuDjck", OpenPanel::equipmentWarehouse);
+    initButton(*_bbBtn, "menuBb", OpenPanel::charts);
+    initButton(*_mapBtn, "titleTown", &UIBottomBar::toggleTownMenu);
+    _settingsBtn->onClick(this, OpenPanel::settings);
+    _turboBtn->onClick(this, &UIBottomBar::startTurbo);
+    _turboBtn->setVisible(false);
+
+    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
+    town._title->setText(localized("titleTown"));
+    town._closeButton->onClick(this, &UIBottomBar::toggleTownMenu);
+    initButton(*town._recruitBtn, "menuRecruit", OpenPanel::staffMarket);
+    initButton(*town._lhBtn, "menuLh", OpenPanel::ingredientShop);
+    initButton(*town._gjpBtn, "menuGjp", OpenPanel::workshop);
+    initButton(*town._yfBtn, "menuYf", OpenPanel::dishDevelopment);
+    initButton(*town._djsdBtn, "menuDjsd", OpenPanel::propsStore);
+    initButton(*town._dyyBtn, "menuDyy", OpenPanel::cinema);
+}
+
+void UIBottomBar::listen() {
+    GameFacade::nReqTownFunction.addListener(this, openBuilding);
+    GameFacade::nUnlocked.addListener(this, &UIBottomBar::onUnlocked);
+    GameFacade::nUnlockedList.addListener(this, &UIBottomBar::onUnlockedList);
+    GameFacade::nOnceWinChanged.addListener(this, &UIBottomBar::onOnceWinChanged);
+    onRemovedFromStage(this, [] { GameFacade::nReqToggleBanner.dispatch(false); });
+
+    GameFacade::nOnItemNumChanged.addListener(this, &UIBottomBar::onItemNumChanged);
+    GameFacade::nGuideActChanged.addListener(this, &UIBottomBar::refreshBubbles);
+    GameFacade::nRefreshDev.addListener(this, &UIBottomBar::refreshBubbles);
+    GameFacade::nGamedataEmployeeSalaryChanged.addListener(this, &UIBottomBar::checkBubbles4Employees);
+    GameFacade::nGamedataEmployeeFired.addListener(this, &UIBottomBar::checkBubbles4Employees);
+    GameFacade::nGamedataCelueStarted.addListener(this, &UIBottomBar::checkBubbles4Employees);
+
+    GameFacade::nUIFoodFly.addListener(this, [this](Vec2 from, int id) { flyToWarehouse(*_lsckBtn, from, id); });
+    GameFacade::nUIEquipFly.addListener(this, [this](Vec2 from, int id) { flyToWarehouse(*_djckBtn, from, id); });
+}
+
+void UIBottomBar::refresh() {
+    onUnlockedList();
+    for (UIBottomBtnCdHelper& cooldown : _cdHelpers)
+        cooldown.refresh();
+    _xiaozhenMenu->_yfBtn->refresh();
+    refreshBubbles();
+}
+
+void UIBottomBar::toggleTownMenu() {
+    _xiaozhen->setSelectedIndex(_xiaozhen->selectedIndex() == kMenuOpen ? kMenuClosed : kMenuOpen);
+    checkBubbles4Theater();
+}
+
+void UIBottomBar::onUnlockedList() {
+    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
+    _ygBtn->setEnabled(isUnlocked(Defines::UNLOCK_EMP_MANAGE));
+    _mapBtn->setEnabled(isUnlocked(Defines::UNLOCK_XIAOZHEN));
+    town._yfBtn->setEnabled(isUnlocked(Defines::UNLOCK_YANFA));
+    town._gjpBtn->setEnabled(isUnlocked(Defines::UNLOCK_GONGJIANGPU));
+    town._lhBtn->setEnabled(isUnlocked(Defines::UNLOCK_LIANGHANG));
+    town._recruitBtn->setEnabled(isUnlocked(Defines::UNLOCK_RENCAISHICHANG));
+    town._djsdBtn->setEnabled(isUnlocked(Defines::UNLOCK_PROPSSTORE));
+}
+
+void UIBottomBar::onUnlocked(int unlockId) {
+    onUnlockedList();
+    switch (unlockId) {
+    case Defines::UNLOCK_EMP_MANAGE: checkBubbles4Employees(); break;
+    case Defines::UNLOCK_RENCAISHICHANG:
+    case Defines::UNLOCK_GONGJIANGPU:
+    case Defines::UNLOCK_LIANGHANG:
+    case Defines::UNLOCK_YANFA:
+    case Defines::UNLOCK_PROPSSTORE: _xiaozhen->setSelectedIndex(kMenuOpen); break;
+    default: break;
+    }
+}
+
+void UIBottomBar::onOnceWinChanged(int numOpen) {
+    setVisible(numOpen <= 0);
+    if (isOnStage())
+        GameFacade::nReqToggleBanner.dispatch(numOpen > 0);
+}
+
+void UIBottomBar::onItemNumChanged(const std::shared_ptr<OwnItemVO>& item, int /*change*/) {
+    if (sheets().itemDic[item->csvId].type == Defines::ITEM_TYPE_SHICAI)
+        checkBubblesForCk();
+}
+
+void UIBottomBar::refreshBubbles() {
+    checkBubbles4Employees();
+    checkBubblesForCk();
+
+    const bool wantsStaff = isWaiting(Defines::GUIDE_Recruit);
+    const bool wantsWorkshop = isWaiting(Defines::GUIDE_BuyDesk) || hasEnded(CdModel::CD_LEVEL_UPGRADE);
+    const bool wantsDish = (isWaiting(Defines::GUIDE_YanFa) || isUnlocked(Defines::UNLOCK_YANFA)) &&
+                           !GameFacade::mCaiYao->isCaiYaoDeveloping();
+    const bool wantsProps = isWaiting(Defines::GUIDE_PropsStore);
+    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
+    castOrRemove(*town._recruitBtn, wantsStaff);
+    castOrRemove(*town._gjpBtn, wantsWorkshop);
+    castOrRemove(*town._yfBtn, wantsDish);
+    castOrRemove(*town._djsdBtn, wantsProps);
+    castOrRemove(*_mapBtn,
+                 wantsStaff || wantsWorkshop || wantsDish || wantsProps || hasEnded(CdModel::CD_QUALITY_SHICAI));
+
+    checkBubbles4Theater();
+}
+
+void UIBottomBar::checkBubbles4Employees() {
+    const bool isTaught = isWaiting(Defines::GUIDE_WaiterSpeed) || isWaiting(Defines::GUIDE_Train);
+    const bool isWarning = isUnlocked(Defines::UNLOCK_EMP_MANAGE) && GameFacade::mDiner->isEmployeeWarning() &&
+                           !isWaiting(Defines::GUIDE_Recruit);
+    castOrRemove(*_ygBtn, isTaught || isWarning || hasEnded(CdModel::CD_TRAIN_EMPLOYEE));
+}
+
+void UIBottomBar::checkBubblesForCk() {
+    const bool wantsStock = (isUnlocked(Defines::UNLOCK_LIANGHANG) && GameFacade::mShiCai->isShiCaiWarning()) ||
+                            isWaiting(Defines::GUIDE_BuyShiCai);
+    castOrRemove(*_lsckBtn, wantsStock);
+    castOrRemove(*_xiaozhenMenu->_lhBtn, wantsStock || hasEnded(CdModel::CD_QUALITY_SHICAI));
+}
+
+void UIBottomBar::checkBubbles4Theater() {
+    castOrRemove(*_xiaozhenMenu->_dyyBtn,
+                 GameFacade::mNewbeGuide->isAllGuideFinished() && !GameFacade::mCd->isInCd(CdModel::CD_THEATER));
+}
+
+void UIBottomBar::onStarCollected() {
+    if (GameFacade::mDiner->isTurbo() || !isUnlocked(Defines::UNLOCK_TURBO))
+        return;
+    const int target = GameFacade::mConfig->GetCoef("turbo").param1;
+    const bool isCharged = ++_collectedStar >= target;
+    _turboBtn->setEnabled(isCharged);
+    _turboBtn->setTitle(isCharged ? localized("turboBtn")
+                                  : localizedFormat("turboProgressP0P1", _collectedStar, target));
+    _turboBtn->setVisible(true);
+}
+
+void UIBottomBar::startTurbo() {
+    GameFacade::vDiner->setTurboMode(true);
+    _collectedStar = 0;
+    _turboBtn->setVisible(false);
+}
+
+} // namespace lk

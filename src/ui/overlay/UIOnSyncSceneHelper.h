@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace lk {
+
+class VWPeople;
+namespace gui {
+class Widget;
+}
+
+/// Keeps an item of the overlay at a person's head, and ends the item once the person is gone. It is a
+/// member of that item.
+class UIOnSyncSceneHelper {
+public:
+    explicit UIOnSyncSceneHelper(gui::Widget& ui) : _ui(ui) {}
+
+    void follow(VWPeople& people);
+    void syncPosition();
+    /// Null once the person is gone.
+    [[nodiscard]] VWPeople* followPeople() const { return _followPeople.get(); }
+
+    /// How far above its usual place the item floats, to leave room for another.
+    float lift = 0;
+
+private:
+    gui::Widget& _ui;
+    Ref<VWPeople> _followPeople;
+};
+
+} // namespace lk
