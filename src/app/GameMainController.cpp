@@ -1,7 +1,6 @@
 #include "app/GameMainController.h"
 
 #include "app/LoadingScreenController.h"
-#include "app/NoUi.h"
 #include "app/Wiring.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -20,6 +19,8 @@
 #include "model/MapModel.h"
 #include "model/Models.h"
 #include "scene/DinerSceneView.h"
+#include "ui/UIViewController.h"
+#include "ui/dialogs/UIConsentPanel.h"
 
 #include <array>
 
@@ -58,8 +59,8 @@ std::optional<std::string> errorOf(const std::function<void()>& work) {
 struct GameMainController::Parts {
     Foundation foundation;
     Models models;
-    NoUi noUi;
     Registered<DinerSceneView> scene{GameFacade::vDiner};
+    Registered<UIViewController> ui{GameFacade::vUI};
     Registered<TXNotificationService> notifications{GameFacade::sOsNotification, gatherReminderFacts};
     Registered<UnionRewardedAdController> ads{GameFacade::vAd};
 };
@@ -110,8 +111,10 @@ void GameMainController::finishLoadingAndEnterGame() {
 void GameMainController::enterGame() {
     GameFacade::mDiner->init();
     GameFacade::sOsNotification->init();
-    GameFacade::vDiner->setUi(_parts->noUi);
+    GameFacade::vUI->init();
+    GameFacade::vDiner->setUi(*GameFacade::vUI);
     GameFacade::vDiner->startGame();
+    GameFacade::vAd->start([](auto onAnswer) { UIConsentPanel::create(std::move(onAnswer)); });
 }
 
 void GameMainController::onPaused() {

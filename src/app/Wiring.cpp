@@ -5,10 +5,13 @@
 #include "model/CdModel.h"
 #include "model/DinerModel.h"
 #include "model/tutorial/NewbeGuideModel.h"
+#include "ui/corepackBinder.h"
 
 namespace lk {
 
-void bindPackages() {}
+void bindPackages() {
+    corepackBinder::BindAll();
+}
 
 ReminderFacts gatherReminderFacts() {
     const CdModel& cooldowns = *GameFacade::mCd;

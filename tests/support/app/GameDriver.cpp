@@ -1,6 +1,7 @@
 #include "support/app/GameDriver.h"
 
 #include "app/GameMainController.h"
+#include "engine/services/RewardedAds.h"
 #include "engine/world/World.h"
 #include "foundation/save/SaveService.h"
 #include "model/Models.h"
@@ -10,6 +11,7 @@ namespace lk {
 
 GameDriver::GameDriver(HeadlessPlatform::Settings settings, const SaveEdit& prepareSave)
     : EngineDriver(std::move(settings)) {
+    engine().ads().storeConsent(true);
     if (prepareSave)
         editSave(prepareSave);
     start();

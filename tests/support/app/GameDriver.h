@@ -8,7 +8,7 @@ namespace lk {
 
 class GameMainController;
 
-/// The whole game on a headless machine, entered and ready to play.
+/// The whole game on a headless machine, entered and ready to play, with the consent question answered.
 ///
 ///     GameDriver game([] { GameFacade::mDiner->addCashWithStats(500); });
 ///     game.leaveFor(3600);
