@@ -1,8 +1,10 @@
 #include "engine/services/Assets.h"
 #include "foundation/config/ConfigModel.h"
+#include "model/DayModel.h"
 #include "model/MapModel.h"
-#include "model/PredictModel.h"
 #include "model/SaveRows.h"
+#include "scene/DinerSceneView.h"
+#include "support/app/GameDriver.h"
 #include "support/model/ModelDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -10,28 +12,22 @@
 namespace lk {
 namespace {
 
-/// The largest restaurant after a month away, from the first path search to the commit of the save.
+/// The whole game coming back to the largest restaurant after a month, up to the commit of the save.
 void OfflineReport(benchmark::State& state) {
+    constexpr int kHighestLevel = 25;
     constexpr int kMonthSeconds = 30 * 24 * 3600;
+    std::optional<GameDriver> game;
     for ([[maybe_unused]] const auto _ : state) {
         state.PauseTiming();
-        std::optional<ModelDriver> game(std::in_place);
-        game->start(furnishedRestaurant(sheets().levelList.back().level));
-        game->step();
-        game->platform().shiftWallClock(kMonthSeconds);
+        game.emplace(furnishedRestaurant(kHighestLevel));
+        const int lastDay = GameFacade::mDay->getToday() + sheets().levelDic[kHighestLevel].offlineEarnMaxDays;
         state.ResumeTiming();
 
-        PredictModel prediction;
-        const PredictReport report =
-            prediction.shouldCalcOfflineEarns() ? prediction.calcOfflineEarns() : PredictReport{};
+        GameFacade::vDiner->goForeground(kMonthSeconds);
         saveDb().commit();
 
-        state.PauseTiming();
-        if (report.hasAbort || report.passedGameDays != sheets().levelList.back().offlineEarnMaxDays)
+        if (GameFacade::mDay->getToday() != lastDay)
             state.SkipWithError("the absence was not played out in full");
-        state.counters["orders"] = report.numSuccOrders;
-        game.reset();
-        state.ResumeTiming();
     }
 }
 BENCHMARK(OfflineReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
