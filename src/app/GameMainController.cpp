@@ -14,6 +14,7 @@
 #include "foundation/loaders/TileResModel.h"
 #include "foundation/services/TXNotificationService.h"
 #include "foundation/services/UnionRewardedAdController.h"
+#include "minigames/Minigames.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
 #include "model/MapModel.h"
@@ -69,6 +70,7 @@ GameMainController::GameMainController() : _chosenLanguage(determineLanguage(eng
     World& world = engine().world();
     world.registerScene(LOADING_SCENE_NAME,
                         [language = _chosenLanguage] { return std::make_unique<LoadingScreenController>(language); });
+    Minigames::registerScenes();
     world.loadScene(LOADING_SCENE_NAME);
 
     _parts = std::make_unique<Parts>();

@@ -2,6 +2,7 @@
 
 #include "foundation/GameFacade.h"
 #include "foundation/services/TXNotificationService.h"
+#include "minigames/Minigames.h"
 #include "model/CdModel.h"
 #include "model/DinerModel.h"
 #include "model/tutorial/NewbeGuideModel.h"
@@ -11,6 +12,7 @@ namespace lk {
 
 void bindPackages() {
     corepackBinder::BindAll();
+    Minigames::bindPackages();
 }
 
 ReminderFacts gatherReminderFacts() {

@@ -1,0 +1,108 @@
+#include "support/app/MinigameDriver.h"
+
+#include "engine/gui/Widget.h"
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
+#include "minigames/frame/MinigameController.h"
+#include "model/DinerModel.h"
+#include "model/MissionModel.h"
+#include "model/OwnItemsModel.h"
+#include "scene/DinerSceneView.h"
+#include "support/model/PreparedSaves.h"
+#include "ui/UIOnceWin.h"
+
+#include <gtest/gtest.h>
+
+namespace lk {
+namespace {
+
+constexpr int kMostLines = 12;
+constexpr double kFadeOutSeconds = 1.1;
+
+const TXCsvMission& missionPlayedIn(std::string_view scenename) {
+    for (const TXCsvMission& mission : sheets().missionList)
+        if (sheets().minigameDic[mission.gameId].scenename == scenename)
+            return mission;
+    throw std::invalid_argument("no mission is played in " + std::string(scenename));
+}
+
+int coinsFor(const TXCsvMission& mission) {
+    for (std::size_t i = 0; i < mission.rewardItem.size(); i += 2)
+        if (mission.rewardItem[i] == Defines::ITEMID_COIN)
+            return mission.rewardItem[i + 1];
+    return 0;
+}
+
+} // namespace
+
+MinigameDriver::MinigameDriver(HeadlessPlatform::Settings settings) : GameDriver(std::move(settings), tutorialOver()) {
+    GameFacade::nMinigameFinish.addListener(&_listener, [this](bool isWon) { _results.push_back(isWon); });
+}
+
+void MinigameDriver::startMission(std::string_view scenename) {
+    noteLaunch(&missionPlayedIn(scenename));
+    GameFacade::mMission->playerClickOnMission(*_mission);
+    for (int line = 0; line < kMostLines && !GameFacade::vDiner->minigame(); ++line) {
+        waitForWindows();
+        tap(sees("btnL") ? "btnL" : "btnC");
+    }
+    waitForScene();
+    run(kFadeOutSeconds);
+}
+
+void MinigameDriver::startTraining(int job) {
+    noteLaunch(nullptr);
+    for (const auto& employee : GameFacade::mDiner->employeeList()) {
+        if (employee->type == job) {
+            GameFacade::nLaunchMinigameForTraining.dispatch(employee);
+            break;
+        }
+    }
+    waitForScene();
+}
+
+void MinigameDriver::expectReturn(bool isWon) {
+    ASSERT_TRUE(runUntil([this] { return !_results.empty(); }));
+    if (_mission) {
+        EXPECT_EQ(GameFacade::mMission->getNumSuccTimes(_mission->id), _winsBefore + (isWon ? 1 : 0));
+        EXPECT_EQ(GameFacade::mDiner->getCash(), _cashInGame + (isWon ? coinsFor(*_mission) : 0));
+        EXPECT_EQ(UIOnceWin::numOnceWin, 1) << "only the visitor should be speaking";
+    }
+    run(3);
+    EXPECT_EQ(_results, std::vector{isWon});
+    EXPECT_FALSE(MinigameController::running);
+    EXPECT_EQ(find("quitBtn"), nullptr);
+    EXPECT_TRUE(sees("top"));
+    EXPECT_EQ(platform().audio().playlist, SfxService::BGM_YINGYE);
+}
+
+int MinigameDriver::gems() const {
+    return GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM);
+}
+
+void MinigameDriver::setGems(int count) {
+    if (count > gems())
+        GameFacade::mOwnItems->addItem(Defines::ITEMID_GEM, 0, count - gems());
+    else if (count < gems())
+        GameFacade::mOwnItems->useItem(Defines::ITEMID_GEM, 0, gems() - count);
+}
+
+int MinigameDriver::timesHeard(std::string_view sound) {
+    return static_cast<int>(std::ranges::count(platform().audio().sounds, sound));
+}
+
+void MinigameDriver::noteLaunch(const TXCsvMission* mission) {
+    _results.clear();
+    _mission = mission;
+    _winsBefore = mission ? GameFacade::mMission->getNumSuccTimes(mission->id) : 0;
+}
+
+void MinigameDriver::waitForScene() {
+    if (!runUntil([] { return static_cast<bool>(MinigameController::running); }))
+        throw std::runtime_error("the mini-game never started");
+    _cashInGame = GameFacade::mDiner->getCash();
+    platform().audio().sounds.clear();
+}
+
+} // namespace lk

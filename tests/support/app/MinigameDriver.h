@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/app/GameDriver.h"
+
+namespace lk {
+
+struct TXCsvMission;
+
+/// A restaurant past its tutorial, from which the player goes into a mini-game and comes back.
+///
+///     MinigameDriver game;
+///     game.startMission("BlockShift");
+///     game.tap("yesBtn").tap("quitBtn").tap("yesBtn");
+///     game.expectReturn(false);
+class MinigameDriver : public GameDriver {
+public:
+    explicit MinigameDriver(HeadlessPlatform::Settings settings = {});
+
+    /// Talks through the first mission that is played in this scene, and runs until the fade has lifted.
+    void startMission(std::string_view scenename);
+    /// Trains an employee of that job, and runs until the scene is loaded.
+    void startTraining(int job);
+    /// Runs until the restaurant is back. Fails the test unless the play reported this result once, left
+    /// nothing of itself behind, and paid a mission's reward for a win and only for a win.
+    void expectReturn(bool isWon);
+
+    int gems() const;
+    void setGems(int count);
+    /// How often a sound was played since the mini-game was launched.
+    int timesHeard(std::string_view sound);
+    /// What nMinigameFinish has carried since the launch.
+    const std::vector<bool>& results() const { return _results; }
+
+private:
+    void noteLaunch(const TXCsvMission* mission);
+    void waitForScene();
+
+    Object _listener;
+    std::vector<bool> _results;
+    const TXCsvMission* _mission = nullptr;
+    int _winsBefore = 0;
+    int _cashInGame = 0;
+};
+
+} // namespace lk
