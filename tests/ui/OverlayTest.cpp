@@ -60,6 +60,22 @@ TEST_F(Overlay, WhatIsOverOneHeadIsStackedAndEndsWithThePerson) {
         EXPECT_FALSE(game.sees(name)) << name;
 }
 
+TEST_F(Overlay, NeighboursDoNotTalkOverOneAnother) {
+    VWBaiXing& neighbour = VWBaiXing::create(true);
+    neighbour.setTimePaused(true);
+    neighbour.setWorldPosition(person.worldPosition() + Vec2{0.5F, 0.25F});
+    say("Where is my soup?", true);
+    const gui::Widget& first = *game.find("HeadChat/bg");
+    GameFacade::nPeopleHeadchatShow.dispatch({.people = &neighbour, .text = "And mine?", .isKeep = true});
+    game.step();
+    const Rect lifted = boundsOf("HeadChat/bg");
+    EXPECT_FALSE(lifted.overlaps(first.globalBounds()));
+
+    GameFacade::nPeopleHeadchatHide.dispatch(person);
+    game.run(0.5);
+    EXPECT_GT(boundsOf("HeadChat/bg").y, lifted.y);
+}
+
 TEST_F(Overlay, ItemsStayOverTheirSpotAndGrowWithTheZoom) {
     game.run(2);
     GameFacade::nBaixingDropRenqi.dispatch(camera.position());

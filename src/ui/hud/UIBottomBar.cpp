@@ -131,8 +131,13 @@ void UIBottomBar::refresh() {
     refreshBubbles();
 }
 
+void UIBottomBar::setTownMenuOpen(bool isOpen) {
+    _xiaozhen->setSelectedIndex(isOpen ? kMenuOpen : kMenuClosed);
+    onTownMenuToggled.dispatch(isOpen);
+}
+
 void UIBottomBar::toggleTownMenu() {
-    _xiaozhen->setSelectedIndex(_xiaozhen->selectedIndex() == kMenuOpen ? kMenuClosed : kMenuOpen);
+    setTownMenuOpen(_xiaozhen->selectedIndex() == kMenuClosed);
     checkBubbles4Theater();
 }
 
@@ -155,7 +160,7 @@ void UIBottomBar::onUnlocked(int unlockId) {
     case Defines::UNLOCK_GONGJIANGPU:
     case Defines::UNLOCK_LIANGHANG:
     case Defines::UNLOCK_YANFA:
-    case Defines::UNLOCK_PROPSSTORE: _xiaozhen->setSelectedIndex(kMenuOpen); break;
+    case Defines::UNLOCK_PROPSSTORE: setTownMenuOpen(true); break;
     default: break;
     }
 }

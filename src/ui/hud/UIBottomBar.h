@@ -27,10 +27,14 @@ public:
     /// The player has tapped a popularity token, which counts towards turbo mode.
     void onStarCollected();
 
+    /// With true when the town menu has opened.
+    Signal<bool> onTownMenuToggled;
+
 private:
     void initCooldowns();
     void initButtons();
     void listen();
+    void setTownMenuOpen(bool isOpen);
     void toggleTownMenu();
     void startTurbo();
     void onUnlockedList();

@@ -34,6 +34,8 @@ void UIMain::init() {
     TXFGUIHelper::keepFullScreenSafeArea(*this);
     _bottom->init();
     _top->init();
+    // The log gives way to the town menu, which would cut it in half.
+    _bottom->onTownMenuToggled.addListener(this, [this](bool isOpen) { _town->setSelectedIndex(isOpen ? 1 : 0); });
     GameFacade::nRtOut.addListener(this, &UIMain::onRtOut);
     GameFacade::nMissionPostFinish.addListener(this, &UIMain::onMissionPostFinish);
 }

@@ -13,6 +13,12 @@ namespace {
 
 using TXFGUIHelper::worldToFgui;
 
+/// The room that the hand takes below the square.
+constexpr float kTipBelow = 66;
+constexpr float kTipAbove = 26;
+/// The share of the screen's height, from the top, that the log and the bottom bar leave clear.
+constexpr float kClearShare = 0.77F;
+
 constexpr float kScatter = 32;
 constexpr float kHopHeight = 58;
 constexpr float kHopScale = 1.5F;
@@ -59,10 +65,10 @@ void UIGuideSquare::place() {
     const Rect box = Rect::between(worldToFgui(*this, _rect.min()), worldToFgui(*this, _rect.max()));
     setSize(box.size());
     setPosition(box.center());
-    keepTipOnScreen();
+    placeTip();
 }
 
-void UIGuideSquare::keepTipOnScreen() {
+void UIGuideSquare::placeTip() {
     const Rect screen = engine().screen().safeArea;
     const float leftmost = globalToLocal(screen.min()).x;
     const float rightmost = globalToLocal(screen.max()).x - _tip->width();
@@ -70,6 +76,9 @@ void UIGuideSquare::keepTipOnScreen() {
     // A tip whose square has been panned out of sight goes with it.
     const float onScreen = std::max(leftmost, std::min(centred, rightmost));
     _tip->setX(std::clamp(onScreen, -_tip->width(), width()));
+
+    const float lowest = globalToLocal({0, screen.y + screen.height * kClearShare}).y - _tip->height();
+    _tip->setY(height() + kTipBelow <= lowest ? height() + kTipBelow : -kTipAbove - _tip->height());
 }
 
 void UIDropItem::dropAt(Vec2 worldPos) {

@@ -30,7 +30,7 @@ public:
 private:
     void onConstruct() override;
     void place();
-    void keepTipOnScreen();
+    void placeTip();
 
     Rect _rect;
     gui::Child<gui::Group> _tip{this, "tip"};

@@ -69,9 +69,12 @@ void SceneOverlay::syncWithWorld() {
 }
 
 void SceneOverlay::makeWayForBubbles() {
-    for (const auto& [people, chat] : _headChat4People) {
-        if (chat)
-            chat->setRaised(_emoji4People.contains(people) || _missionBubble4People.contains(people));
+    std::vector<Rect> taken;
+    for (int i = 0; i < childCount(); ++i) {
+        if (auto* chat = dynamic_cast<UIHeadChat*>(&childAt(i))) {
+            const VWPeople* speaker = chat->speaker();
+            chat->floatClearOf(taken, _emoji4People.contains(speaker) || _missionBubble4People.contains(speaker));
+        }
     }
 }
 
