@@ -96,7 +96,15 @@ class BadInput(GameTest):
     def test_a_missing_or_damaged_asset(self):
         self.start_new_game().stop()
         home = self.install() / "lib/lantern-kitchen"
-        for name in ("icon.png", "audio/coin.ogg", "config/en.bin", "Atlas/people.atlas", "LevelMap/town07.json"):
+        for name in (
+            "icon.png",
+            "audio/coin.ogg",
+            "config/en.bin",
+            "Atlas/people.atlas",
+            "LevelMap/town07.json",
+            "UI/fguiPacks/corepack_fui.bytes",
+            "fonts/LXGWWenKai-Bold.ttf",
+        ):
             asset = home / "assets" / name
             whole = asset.read_bytes()
             with self.subTest(name):

@@ -2,7 +2,7 @@
 
 #include "engine/services/Files.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace lk::sdl {
 namespace {
@@ -18,6 +18,23 @@ Vec2i firstSize() {
         return kDesignSize;
     const Vec2 fit = Vec2(usable.w, usable.h) / kDesignSize;
     return kDesignSize * std::min(fit.x, fit.y * kShareOfDisplay);
+}
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+Surface loadPng(const std::string& path) {
+    const std::string bytes = readFile(path);
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        image.format = PNG_FORMAT_RGBA;
+        Surface surface(
+            required(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
+                                                    32, SDL_PIXELFORMAT_RGBA32),
+                     "Cannot hold " + path));
+        if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr))
+            return surface;
+    }
+    throw FatalError(path + " is damaged: " + image.message);
 }
 
 bool isInvisible(std::string_view driver) {
@@ -47,10 +64,7 @@ Display::~Display() {
 }
 
 Window::Window(const std::string& title, const std::string& iconPath) {
-    const std::string png = readFile(iconPath);
-    const Owned<SDL_Surface, SDL_FreeSurface> icon(required(
-        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE), iconPath + " is damaged"));
-
+    const Surface icon = loadPng(iconPath);
     const Vec2i size = firstSize();
     _window.reset(
         required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
