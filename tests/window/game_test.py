@@ -32,7 +32,7 @@ class GameTest(DesktopTest):
 class Playing(GameTest):
     def test_a_new_game_shows_takes_taps_and_is_paused_by_sigterm(self):
         game = self.start_new_game()
-        self.assertGreater(int(game.inspect("%k")), 1000, "too few colours for the game's art")
+        wait_for(lambda: int(game.inspect("%k")) > 1000, "as many colours as the art has")
         game.tap(320, 480)
         game.press("Escape")
         self.assertEqual(game.stop(), 0)

@@ -54,6 +54,9 @@ Fonts::~Fonts() {
 void Fonts::setJapanese(bool isJapanese) {
     _isJapanese = isJapanese;
     _glyphs.clear();
+    // A bad file should stop the game at start-up, not at the first word that needs it.
+    for (int typeface = 0; typeface < std::ssize(kAddresses); ++typeface)
+        open(typeface);
 }
 
 FT_Face Fonts::open(int typeface) {
@@ -61,7 +64,7 @@ FT_Face Fonts::open(int typeface) {
     if (!face) {
         // FreeType maps the file, so only the glyphs in use are ever read.
         const std::string path = engine().assets().pathOf(kAddresses[typeface]);
-        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0)
+        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face))
             throw FatalError(path + " is missing or damaged");
     }
     return face;
