@@ -1,4 +1,3 @@
-#include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
 #include "minigames/frame/MinigameController.h"
@@ -46,14 +45,18 @@ TEST_P(BoardGameFrame, ExactlyThePriceInGemsWins) {
     game.expectReturn(true);
 }
 
-TEST_P(BoardGameFrame, WithTooFewGemsAVideoIsOfferedAndTheGameGoesOn) {
-    game.setGems(price - 1);
-    game.tap("gemWinBtn");
-    EXPECT_TRUE(game.sees("playBtn"));
+TEST_P(BoardGameFrame, AVideoPassesOnlyIfItsGemsMakeUpThePrice) {
+    coef("rewardedAd").param1 = 1;
+    game.setGems(price - 2);
 
-    game.tap("cancelBtn").run(3);
+    game.tap("gemWinBtn").tap("playBtn");
+    ASSERT_TRUE(game.runUntil([&] { return game.gems() == price - 1; }, 60));
+    game.tap("yesBtn"); // the gems are still short
     EXPECT_FALSE(MinigameController::running->isSettled());
-    EXPECT_EQ(game.gems(), price - 1);
+
+    game.tap("gemWinBtn").tap("playBtn");
+    ASSERT_TRUE(game.runUntil([&] { return game.gems() == 0; }, 60));
+    game.expectReturn(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BoardGameFrame, testing::Values("Connect3", "BlockShift"));

@@ -1,4 +1,6 @@
 #include "engine/gui/Widgets.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
 #include "minigames/connect3/C3Defines.h"
 #include "minigames/connect3/C3GameLayer.h"
 #include "minigames/connect3/C3Gem.h"
@@ -38,6 +40,13 @@ protected:
     void link(const Chain& chain) {
         trace(game, chain);
         game.release();
+    }
+
+    /// The item's gem bursts 0.8 s from now.
+    void lightTheFuseToTheItem() {
+        model.getGemByPos(0, 2)->effectType = GemEffectType::Col;
+        model.getGemByPos(0, 6)->itemId = Connect3MainController::current->targetItemId();
+        link({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
     }
 
     double secondsUntilTurn() {
@@ -178,9 +187,7 @@ TEST_F(Match3, ABoardLeftWithoutAMoveIsReshuffledOnScreen) {
 
 TEST_F(Match3, TheItemBurstingUnderTheQuitBoxWinsAndClosesTheBox) {
     beginOnAKnownBoard();
-    model.getGemByPos(0, 2)->effectType = GemEffectType::Col;
-    model.getGemByPos(0, 6)->itemId = Connect3MainController::current->targetItemId();
-    link({{0, 1}, {1, 1}, {2, 1}});
+    lightTheFuseToTheItem();
     game.tap("quitBtn");
     EXPECT_TRUE(game.sees("cancelBtn"));
 
@@ -191,11 +198,23 @@ TEST_F(Match3, TheItemBurstingUnderTheQuitBoxWinsAndClosesTheBox) {
     game.expectReturn(true);
 }
 
+TEST_F(Match3, AGameWonBehindTheVideoIsNotPaidFor) {
+    beginOnAKnownBoard();
+    const int price = GameFacade::mConfig->GetCoef("minigamePassGem").param1;
+    game.setGems(price - 1);
+    lightTheFuseToTheItem();
+
+    game.tap("gemWinBtn").tap("playBtn");
+    ASSERT_TRUE(game.runUntil([&] { return game.gems() != price - 1; }, 60));
+
+    EXPECT_GE(game.gems(), price);
+    game.tap("yesBtn");
+    game.expectReturn(true);
+}
+
 TEST_F(Match3, TheItemBurstingAfterAQuitChangesNothing) {
     beginOnAKnownBoard();
-    model.getGemByPos(0, 2)->effectType = GemEffectType::Col;
-    model.getGemByPos(0, 6)->itemId = Connect3MainController::current->targetItemId();
-    link({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
+    lightTheFuseToTheItem();
 
     game.tap("quitBtn").tap("yesBtn");
 

@@ -17,6 +17,17 @@ def far_cane(x, width, colour):
     return stroke(f"M{x} 0V1000", colour, width) + stroke(joints, mix(colour, "#4E8A3A", 0.3), 4)
 
 
+def spray(x, y, length, chance):
+    """A twig that arches to the right from a cane, with its leaves hanging from it."""
+    twig = [(x + length * i / 10, y + length * 0.4 * (i / 10) * (i / 10 - 0.9)) for i in range(11)]
+    body = rod(polyline(twig), garden.CANE, 3)
+    for point in twig[2::2]:
+        for angle in (105, 145, 185):
+            colour = chance.choice((garden.LEAF, "#63B845", garden.CANE))
+            body += garden.blade(*point, chance.uniform(52, 74), angle + chance.uniform(-12, 12), colour)
+    return body
+
+
 def grove():
     chance = random.Random(5)
     body = gradient(rounded(0, 0, 720, 1000), "#A9DCC8", "#E4F0B4", "#C1C64D")
@@ -32,10 +43,7 @@ def grove():
         body += cel(oval(x, y, radius, radius * 0.36), STONE)
     for x, height, lean in ((14, 980, 1), (48, 820, -1), (30, 560, -3), (76, 1000, -2)):
         body += both_sides(garden.cane(x, 1010, height, lean, 15), 360)
-    for _ in range(46):
-        x, y = chance.uniform(0, 720), chance.uniform(-20, 70)
-        colour = chance.choice((garden.LEAF, "#63B845", "#7FC24A"))
-        body += garden.blade(x, y + abs(x - 360) * 0.2, chance.uniform(60, 90), chance.uniform(120, 240), colour)
+    body += both_sides(spray(50, 30, 300, chance) + spray(50, 130, 190, chance), 360)
     for x, y in ((96, 1190), (628, 1170), (170, 1330), (580, 1320)):
         body += garden.foliage(x, y, 52, 32) + "".join(flower(*spot, 8) for spot in garden.sprinkle(x, y - 4, 40, 20, 5))
     return body + garden.rock(160, 1206, 28) + garden.rock(562, 1196, 22)
@@ -61,7 +69,7 @@ def rack():
         for row in range(8):
             cell = rounded(column * UNIT + 2, row * UNIT + 2, UNIT - 4, UNIT - 4, 9)
             body += fill(cell, "#55302C" if (column + row) % 2 else "#492826")
-    lamps = both_sides(stroke("M-50-40V0", "#C98B45", 2) + joinery.lantern(-50, 10, 22), GRID / 2)
+    lamps = both_sides(stroke("M-56-44V0", "#C98B45", 2) + joinery.lantern(-56, 8, 21), GRID / 2)
     return body + lamps + roof()
 
 
@@ -71,10 +79,9 @@ def bench():
     top = rounded(-280, -68, 560, 140, 18)
     body = fill(oval(0, 116, 280, 16), PLUM, 0.18) + legs
     body += cel(top, WOOD, wood_grain(-280, -66, 560, 134, 30), nudge=(0, -11), width=3)
-    for slot in range(-2, 3):
-        well = rounded(slot * SLOT_PITCH - 49.5, -54, 99, 108, 12)
-        body += gradient(well, "#F0D8A4", PAPER) + stroke(well, edge(WOOD, 0.4), 2)
-    return body
+    well = rounded(-268, -58, 536, 114, 12)
+    body += gradient(well, "#F0D8A4", PAPER) + stroke(well, edge(WOOD, 0.4), 2)
+    return body + "".join(glow(slot * SLOT_PITCH, 0, 54, 54, "#D9AE6A", 0.5) for slot in range(-2, 3))
 
 
 def sprites():

@@ -18,8 +18,8 @@ def dusk():
     for i in range(90):
         x, y = chance.uniform(0, 720), chance.uniform(0, 520)
         body += twinkle(x, y, chance.uniform(4, 8), "#FFF0B0") if i % 6 == 0 else fill(oval(x, y, 1.4), CREAM, 0.7)
-    body += glow(470, 330, 170, 170, "#FFE98F", 0.45) + dot(470, 330, 52, "#FFF6CC")
-    body += cloud(540, 356, 2.2, "#B9A2DC") + cloud(150, 330, 1.7, "#A08CD0") + cloud(50, 520, 2, "#E2B0CE")
+    body += glow(440, 268, 170, 170, "#FFE98F", 0.45) + dot(440, 268, 44, "#FFF6CC")
+    body += cloud(500, 292, 1.7, "#B9A2DC") + cloud(210, 286, 1.4, "#A08CD0") + cloud(50, 520, 2, "#E2B0CE")
     body += peaks(900, (250, 170, 120, 190, 140, 270), "#7A62AE", "#E8A4A8")
     body += peaks(900, (130, 60, 90, 50, 70, 150, 110), "#4A4E96", "#9A7CB4")
     body += gradient(rounded(0, 898, 720, 502), "#E0A6B0", "#5A86B8", "#2C7A96", "#1E5670")

@@ -10,7 +10,11 @@ class UIBSWelcomePanel : public BoundPanel<UIBSWelcomePanel, MinigameWelcomePane
 public:
     static constexpr auto URL = "ui://ujhlsr9in7j32";
 
-    void init() { welcome("bs_title", "bs_welcome"); }
+    void init();
+
+private:
+    /// A row with a gap, then the block that fills it.
+    gui::Children<gui::Graph, 6> _tiles{this, "tile"};
 };
 
 /// The block puzzle's pass and quit buttons.
@@ -24,10 +28,7 @@ class UIBlockShiftMain : public gui::Bound<UIBlockShiftMain, MinigameHud> {
 public:
     static constexpr auto URL = "ui://ujhlsr9ise4c0";
 
-    void init() {
-        initFrame();
-        UIBSWelcomePanel::create();
-    }
+    void init();
 };
 
 } // namespace lk

@@ -11,7 +11,7 @@ constexpr auto kAtlas = "qieqiele";
 constexpr double kPlaySeconds = 3;
 
 /// In the backdrop's space, so that the blade meets the board on every screen.
-constexpr Vec2 kCleaverGrip{1.4F, -0.62F};
+constexpr Vec2 kCleaverGrip{1.75F, -0.56F};
 constexpr float kRaisedDegrees = -32;
 
 } // namespace
