@@ -7,6 +7,9 @@ void corepackBinder::BindAll() {
     bindWidgets();
     bindOverlay();
     bindHud();
+    bindStaff();
+    bindDishes();
+    bindCharts();
 }
 
 } // namespace lk

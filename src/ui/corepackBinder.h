@@ -15,6 +15,9 @@ private:
     static void bindWidgets();
     static void bindOverlay();
     static void bindHud();
+    static void bindStaff();
+    static void bindDishes();
+    static void bindCharts();
 };
 
 } // namespace lk

@@ -42,6 +42,8 @@ public:
     /// Whether a feature (UNLOCK_...) may be used yet.
     [[nodiscard]] bool isUnlocked(int unlockId) const;
     [[nodiscard]] bool isAllGuideFinished() const;
+    /// GUIDE_..., whether or not its guidance has begun.
+    [[nodiscard]] int curStepId() const { return _curStepId; }
     [[nodiscard]] bool isGuideStepFinished(int step) const;
     /// The step is current, and waits for the player to do what it asked.
     [[nodiscard]] bool isWaitingAction(int step) const;

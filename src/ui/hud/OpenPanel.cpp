@@ -2,19 +2,34 @@
 
 #include "foundation/GameFacade.h"
 #include "ui/UIViewController.h"
+#include "ui/charts/UIChartsPanel.h"
+#include "ui/dishes/UICaiYaoMgmtPanel.h"
 #include "ui/hud/UIMain.h"
+#include "ui/staff/UIEmployeeDetailPanel.h"
+#include "ui/staff/UIEmployeeMgmtPanel.h"
+#include "ui/staff/UIRecruitPanel.h"
 
 namespace lk::OpenPanel {
 
-void staffList() {}
+void staffList() {
+    UIEmployeeMgmtPanel::create();
+}
 
-void employeeDetail(const std::shared_ptr<EmployeeVO>& /*employee*/) {}
+void employeeDetail(const std::shared_ptr<EmployeeVO>& employee) {
+    UIEmployeeDetailPanel::create(employee);
+}
 
-void staffMarket() {}
+void staffMarket() {
+    UIRecruitPanel::create();
+}
 
-void dishDevelopment() {}
+void dishDevelopment() {
+    UICaiYaoMgmtPanel::create();
+}
 
-void charts() {}
+void charts() {
+    UIChartsPanel::create();
+}
 
 void workshop() {
     GameFacade::vUI->uiMain().setDecorating(true);
@@ -28,6 +43,8 @@ void ingredientWarehouse() {}
 void propsStore() {}
 
 void equipmentWarehouse() {}
+
+void equipmentFor(const std::shared_ptr<EmployeeVO>& /*employee*/) {}
 
 void wallPicker(VWWall& /*wall*/) {}
 

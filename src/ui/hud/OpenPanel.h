@@ -22,6 +22,7 @@ void ingredientShop();
 void ingredientWarehouse();
 void propsStore();
 void equipmentWarehouse();
+void equipmentFor(const std::shared_ptr<EmployeeVO>& employee);
 void workshop();
 void wallPicker(VWWall& wall);
 void floorPicker(Vec2i tile);

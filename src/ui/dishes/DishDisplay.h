@@ -1,0 +1,23 @@
+#pragma once
+
+namespace lk {
+
+struct CaiYaoGroupVO;
+struct CaiYaoVO;
+namespace gui {
+class Graph;
+}
+
+/// What the pages of the cooking school work out or show alike.
+namespace DishDisplay {
+
+/// Design pixels to the world unit.
+inline constexpr float kRowScale = 128;
+inline constexpr float kCloseUpScale = 163;
+
+void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale);
+/// It is the next dish of its ingredient, and no development runs.
+bool canDevelop(const CaiYaoVO& dish, const CaiYaoGroupVO& group);
+
+} // namespace DishDisplay
+} // namespace lk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/gui/Widgets.h"
+#include "model/CaiYaoVO.h"
+
+namespace lk {
+
+/// How many of an ingredient's dishes have been developed.
+class UIProgressBarCaiYao : public gui::Bound<UIProgressBarCaiYao, gui::ProgressBar> {
+public:
+    static constexpr auto URL = "ui://yt01afw4qmh617b";
+};
+
+/// One ingredient in the cooking school, which leads to its dishes.
+class UICaiYaoGroupLi : public gui::Bound<UICaiYaoGroupLi> {
+public:
+    static constexpr auto URL = "ui://yt01afw4qmh617a";
+
+    void reuse(const CaiYaoGroupVO& vo, std::function<void()> onClickGroup);
+
+private:
+    gui::Child<gui::Text> _nameTf{this, "nameTf"};
+    gui::Child<UIProgressBarCaiYao> _finishedBar{this, "finishedBar"};
+    gui::Child<gui::Button> _btn{this, "btn"};
+};
+
+} // namespace lk
