@@ -19,7 +19,9 @@ TOWN_FUNCTIONS = range(1, 7)
 PIXELS_PER_UNIT = 128
 ORDER_PER_STEP = 20
 PILLAR_SPACING = 3
-FENCE_BIAS = 5
+# The fence hides the feet of someone inside it, even half a step nearer.
+FENCE_BIAS = 15
+END_PILLAR_BIAS = 5
 # A pillar covers the seam between two wall segments, the nearer of which is one step ahead of it.
 PILLAR_BIAS = ORDER_PER_STEP + 1
 
@@ -155,8 +157,8 @@ class Town:
         self.stand("gateLamp", ROOM_X - 0.2, DOOR[1] + 1.2, FENCE_BIAS + 1)
         self.stand("gateLamp", ROOM_X - 0.2, DOOR[1] - 0.2, FENCE_BIAS + 1 + ORDER_PER_STEP // 2)
         self.stand("cornerPillar", far_x, far_y, PILLAR_BIAS)
-        self.stand("endPillar", ROOM_X, far_y, FENCE_BIAS)
-        self.stand("endPillar", far_x, ROOM_Y, FENCE_BIAS, mirrored=True)
+        self.stand("endPillar", ROOM_X, far_y, END_PILLAR_BIAS)
+        self.stand("endPillar", far_x, ROOM_Y, END_PILLAR_BIAS, mirrored=True)
         for x in range(far_x - PILLAR_SPACING, ROOM_X + 1, -PILLAR_SPACING):
             self.stand("pillar", x, far_y, PILLAR_BIAS)
         for y in range(far_y - PILLAR_SPACING, ROOM_Y + 1, -PILLAR_SPACING):
