@@ -37,9 +37,9 @@ bool VWStaticItemHighLight::isGreen() const {
     return _highlight.tint == kGreen;
 }
 
-void VWStaticItemHighLight::setOrderBelow(int sortingOrder) {
-    _highlight.sortingOrder = sortingOrder - 2;
-    _arrow.sortingOrder = sortingOrder - 1;
+void VWStaticItemHighLight::sortAround(int sortingOrder) {
+    _highlight.sortingOrder = sortingOrder - 1;
+    _arrow.sortingOrder = sortingOrder + 1;
 }
 
 } // namespace lk

@@ -14,8 +14,8 @@ public:
     void setDirection(TXDirection direction);
     void setColor(bool isGreen);
     bool isGreen() const;
-    /// Lies just under the sprite of this sorting order.
-    void setOrderBelow(int sortingOrder);
+    /// Puts the tile under the sprite of this sorting order, and the arrow over it, where no piece can hide it.
+    void sortAround(int sortingOrder);
 
 private:
     SpriteNode& _highlight;

@@ -67,7 +67,7 @@ void VWStaticItem::validateOrder() {
     // The selected piece is in front of any that it is dragged over.
     setOrder(_highlight ? depth() + 1 : depth());
     if (_highlight)
-        _highlight->setOrderBelow(_itemSpr.sortingOrder);
+        _highlight->sortAround(_itemSpr.sortingOrder);
 }
 
 // Decoration mode

@@ -27,6 +27,10 @@ using enum TXCustomerStatus;
 
 namespace {
 
+// Tap targets, before the scaling of people. The one at the door leaves room for a counter behind it.
+constexpr Rect kTargetAtDoor{-0.3F, 0.05F, 0.6F, 1.1F};
+constexpr Rect kTargetAtTable{-0.42F, 0.05F, 0.84F, 1.2F};
+
 VWBaiXing::Looks randomLooks() {
     const bool isMale = engine().random().value() > 0.5F;
     return {GameFacade::mConfig->randomHeadResId(isMale), GameFacade::mConfig->randomBodyResId(isMale)};
@@ -136,6 +140,7 @@ void VWBaiXing::waitAtDoor() {
     _customerStatus = kCStatusWillEnter;
     _fadaiTime = engine().random().range(0, 2);
     setDirAct(TXDirection::TR, PeopleAct::stop);
+    collider = Collider::around(kTargetAtDoor);
     setInteractive(true);
     if (!isFirstClient())
         return;
@@ -190,6 +195,7 @@ void VWBaiXing::sitDown() {
     _customerStatus = kCStatusWaitOrder;
     const auto desk = _mySeat->vo()->pairItem.lock();
     setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, PeopleAct::sitting);
+    collider = Collider::around(kTargetAtTable);
     setInteractive(true);
 }
 

@@ -21,7 +21,6 @@ constexpr double kNextFrameSeconds = 1e-5;
 VWPeople::VWPeople(int headId, int bodyId, TXDirection direction, Vec2i tile)
     : VWWorldObj(Defines::PEOPLE_SCALE), _body(addSprite<TXSpriteFrameAnimator>()),
       _head(addSprite<TXSpriteFrameAnimator>()), _headId(headId), _bodyId(bodyId) {
-    collider.corners = Collider::box({0.8F, 1.1F}, {0, 0.6F}).corners;
     _body.frameRate = kBodyFrameRate;
     _head.setEnabled(false);
     setDirAct(direction, PeopleAct::stop);
