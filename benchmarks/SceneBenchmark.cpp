@@ -1,0 +1,69 @@
+#include "engine/graphics/DrawList.h"
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "model/DayModel.h"
+#include "model/StatsModel.h"
+#include "scene/DinerSceneView.h"
+#include "support/app/GameDriver.h"
+#include "support/model/PreparedSaves.h"
+
+#include <benchmark/benchmark.h>
+
+namespace lk {
+namespace {
+
+constexpr int kHighestLevel = 25;
+
+std::size_t peopleOnFloor() {
+    return GameFacade::vDiner->baixingList().size() + GameFacade::vDiner->staffOnFloor().size();
+}
+
+/// One turbo frame of the largest restaurant at its fullest: the update and the draw list, not the pixels.
+void BusyFrame(benchmark::State& state) {
+    constexpr double kSecondsToFillUp = 20;
+    GameDriver game(furnishedRestaurant(kHighestLevel));
+    GameFacade::vDiner->setTurboMode(true);
+    game.run(kSecondsToFillUp);
+
+    DrawList list;
+    for ([[maybe_unused]] const auto _ : state) {
+        game.step();
+        engine().draw(list);
+    }
+    if (GameFacade::mDay->dayPhrase() != DayPhrase::yingye || GameFacade::mDay->getToday() != 1)
+        state.SkipWithError("the rush was over before the last frame");
+    state.counters["people"] = static_cast<double>(peopleOnFloor());
+    state.counters["vertices"] = static_cast<double>(list.vertices().size());
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);
+
+/// From 09:00 to 22:00 at 60 frames a second, saving to a real file and drawing nothing.
+void BusinessDay(benchmark::State& state) {
+    for ([[maybe_unused]] const auto _ : state) {
+        state.PauseTiming();
+        std::optional<GameDriver> game(std::in_place, furnishedRestaurant(static_cast<int>(state.range(0))));
+        state.ResumeTiming();
+
+        std::size_t personMinutes = 0;
+        while (GameFacade::vDiner->isOpen()) {
+            personMinutes += peopleOnFloor();
+            game->run(Defines::CLOCK_TIME);
+        }
+
+        state.PauseTiming();
+        state.counters["people"] = static_cast<double>(personMinutes) / Defines::MINUTES_DAYOFF;
+        state.counters["served"] = GameFacade::mStats->todayStats().deliveredClientCount;
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BusinessDay)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(kHighestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+} // namespace
+} // namespace lk
