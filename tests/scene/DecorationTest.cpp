@@ -180,11 +180,12 @@ TEST_F(Decoration, FloorsAndWallsAreTappedAndReskinned) {
 
     tapOn(*scene().wallsList().front());
     tapOn(*scene().wallsList().back());
+    GameFacade::nLeaveGongjiangpu.dispatch();
+    tapOn(*scene().wallsList().at(4));
     reenter();
     EXPECT_EQ(std::ranges::count_if(scene().wallsList(), [&](const auto& wall) { return wall->csvId() == kLattice; }),
               2);
     EXPECT_EQ(scene().wallsList().back()->csvId(), kLattice);
-    EXPECT_FALSE(scene().wallsList().back()->isInteractive());
 }
 
 TEST_F(Decoration, AnUpgradeGivesUpTheSampleAndLeavesEverythingEditable) {
@@ -197,7 +198,6 @@ TEST_F(Decoration, AnUpgradeGivesUpTheSampleAndLeavesEverythingEditable) {
     EXPECT_EQ(diner().getLevel(), 2);
     EXPECT_EQ(diner().staticItemList().size(), pieces);
     EXPECT_EQ(scene().wallsList().size(), walls + 1);
-    EXPECT_TRUE(scene().wallsList().back()->isInteractive());
     tapOn(plant());
     EXPECT_EQ(mode().selectedStaticItem(), &plant());
 }

@@ -92,8 +92,6 @@ void DecorationMode::makeStaticItemsEditMode() {
         if (isFloorBare)
             item->setInteractive(false);
     }
-    for (const auto& wall : _scene.wallsList())
-        wall->setInteractive(isInGongJiangPuMode());
 }
 
 // The selected piece

@@ -40,7 +40,7 @@ public:
     void confirmBuyStaticItem();
     void sellSelectedItem();
 
-    /// Has every piece of furniture and every wall look and answer as the mode demands.
+    /// Has every piece of furniture look and answer as the mode demands.
     void makeStaticItemsEditMode();
     /// The next purchase is placed from the far corner again.
     void forgetLastItemPos() { _zxLastItemPos = {0, 0}; }

@@ -9,7 +9,7 @@
 
 namespace lk {
 namespace {
-constexpr float kWallHeight = 1.9F;
+constexpr float kWallHeight = 1.7F;
 }
 
 VWWall& VWWall::create(Vec2i tile, TXDirection direction, int csvId) {
@@ -20,6 +20,7 @@ VWWall::VWWall(Vec2i tile, TXDirection direction, int csvId) : _itemSpr(addSprit
     setTilePos(tile);
     changeCsv(csvId);
     setDirection(direction);
+    setInteractive(true);
 }
 
 void VWWall::changeCsv(int csvId) {
@@ -37,7 +38,7 @@ void VWWall::setDirection(TXDirection direction) {
 }
 
 void VWWall::onPointerClick(const PointerEvent&) {
-    if (GameFacade::vDiner->camController().isPressAGesture())
+    if (!GameFacade::vDiner->isInGongJiangPuMode() || GameFacade::vDiner->camController().isPressAGesture())
         return;
     clickResponse();
     GameFacade::nReqWallChange.dispatch(*this);

@@ -4,7 +4,8 @@
 
 namespace lk {
 
-/// One tile's length of wall. In decoration mode a tap on it asks for another skin.
+/// One tile's length of wall. In decoration mode a tap on it asks for another skin. At other times it
+/// takes taps and does nothing, so that they do not reach a building that it hides.
 class VWWall final : public VWWorldObj {
 public:
     static VWWall& create(Vec2i tile, TXDirection direction, int csvId);
