@@ -210,6 +210,7 @@ TEST_F(StaffPanels, TheWindowsOfSomeoneWhoLeavesOvernightCloseAndTheListRebuilds
         game.tap(button).waitForWindows();
 
         startNextDay();
+        EXPECT_FALSE(game.sees("yesBtn"));
         game.run(1);
         EXPECT_EQ(std::ranges::count(rowTexts(game, "list", "nameTf"), leaver->name), 0);
         game.tap("closeButton").waitForWindows();

@@ -138,12 +138,17 @@ void UIEmployeeDetailPanel::refreshLocks() {
     _equipBtn->setEnabled(guide.isUnlocked(Defines::UNLOCK_EMP_MANAGE));
 }
 
+void UIEmployeeDetailPanel::onClosing() {
+    if (_question)
+        _question->close();
+}
+
 void UIEmployeeDetailPanel::onClickTrain() {
     int trainPrice = 0;
     int gain = 0;
     DinerModel::calcTrainEmployeePrice(*_vo, trainPrice, gain);
-    UIConfirmBox::create(this, localizedFormat("花费p0金币培训p1提升p2吗", trainPrice, _vo->name, gain),
-                         [this, trainPrice] { onConfirmTrain(trainPrice); });
+    _question = &UIConfirmBox::create(this, localizedFormat("花费p0金币培训p1提升p2吗", trainPrice, _vo->name, gain),
+                                      [this, trainPrice] { onConfirmTrain(trainPrice); });
     _cdRefreshHelper->update();
 }
 
@@ -156,7 +161,7 @@ void UIEmployeeDetailPanel::onConfirmTrain(int trainPrice) {
 }
 
 void UIEmployeeDetailPanel::onClickFire() {
-    UIConfirmBox::create(this, localizedFormat("confirmFireEmpP0", _vo->name), [this] {
+    _question = &UIConfirmBox::create(this, localizedFormat("confirmFireEmpP0", _vo->name), [this] {
         GameFacade::mDiner->fireEmployee(_vo);
         close();
     });

@@ -27,11 +27,14 @@ private:
     void refreshTraining();
     void refreshLocks();
 
+    void onClosing() override;
     void onClickTrain();
     void onConfirmTrain(int trainPrice);
     void onClickFire();
     void onClickEquip();
 
+    /// Whether to train or to dismiss; it must not outlast an employee who leaves.
+    Ref<ModalPanel> _question;
     /// Only once training is unlocked.
     std::optional<CdRefreshHelper> _cdRefreshHelper;
 
