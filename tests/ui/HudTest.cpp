@@ -82,6 +82,13 @@ TEST_F(Hud, AButtonShowsItsWaitAndGetsADotWhenThatEnds) {
     EXPECT_FALSE(game.sees("gjpBtn"));
 }
 
+TEST_F(Hud, UnlockingABuildingOpensTheTownMenu) {
+    GameFacade::nUnlocked.dispatch(Defines::UNLOCK_TURBO);
+    EXPECT_FALSE(game.sees("xiaozhenMenu"));
+    GameFacade::nUnlocked.dispatch(Defines::UNLOCK_LIANGHANG);
+    EXPECT_TRUE(game.sees("xiaozhenMenu"));
+}
+
 TEST_F(Hud, OnlyTappedTokensChargeTheTurboButton) {
     const int target = coef("turbo").param1;
     const int renqi = GameFacade::mDiner->getRenQi();

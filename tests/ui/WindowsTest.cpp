@@ -1,6 +1,7 @@
 #include "StillRestaurant.h"
 #include "model/ChatVO.h"
 #include "ui/dialogs/UIAlertBox.h"
+#include "ui/dialogs/UIChatPanel.h"
 #include "ui/dialogs/UIConfirmBox.h"
 #include "ui/dialogs/UIConfirmVideoPlayBox.h"
 
@@ -180,6 +181,25 @@ TEST_F(Windows, ToastsNeverCoverOneAnotherOrTakeTouches) {
     }
     game.run(3.6);
     EXPECT_FALSE(game.sees("toast"));
+}
+
+TEST(ChatPanel, HoldsEveryLineOfTheGuideAndTheVisitorsInReadableLetters) {
+    for (const char* language : {"zh", "en", "ja"}) {
+        const GameDriver game({.language = language});
+        std::vector<std::string> lines;
+        for (const TXCsvJqlanguage& row : sheets().jqlanguageList)
+            lines.insert(lines.end(), {row.lang1, row.lang2, row.lang3, row.lang4});
+        for (const TXCsvUilanguage& row : sheets().uilanguageList) {
+            if (row.id.starts_with('G'))
+                lines.push_back(row.lang);
+        }
+
+        auto& msgTf = UIChatPanel::CreateInstance().child<gui::Text>("msgTf");
+        for (const std::string& line : lines) {
+            msgTf.setText(line);
+            EXPECT_GE(msgTf.shownFontSize(), 20) << line;
+        }
+    }
 }
 
 } // namespace
