@@ -59,6 +59,19 @@ TEST_P(BoardGameFrame, AVideoPassesOnlyIfItsGemsMakeUpThePrice) {
     game.expectReturn(true);
 }
 
+TEST_P(BoardGameFrame, AVisitorsBubbleLeadsToAFreshSecondPlay) {
+    game.tap("quitBtn").tap("yesBtn");
+    game.expectReturn(false);
+    while (game.sees("btnC"))
+        game.tap("btnC").waitForWindows();
+
+    game.startMissionFromBubble(GetParam());
+
+    game.setGems(price);
+    game.tap("yesBtn").tap("gemWinBtn").tap("yesBtn");
+    game.expectReturn(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BoardGameFrame, testing::Values("Connect3", "BlockShift"));
 
 TEST(MinigameFrame, TheSlicingGameWinsByItselfAfterFourSeconds) {

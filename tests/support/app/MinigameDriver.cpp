@@ -14,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace lk {
 namespace {
 
 constexpr int kMostLines = 12;
+constexpr double kLongestWaitForVisitor = 600;
 constexpr double kFadeOutSeconds = 1.1;
 
 const TXCsvMission& missionPlayedIn(std::string_view scenename) {
@@ -43,6 +46,24 @@ MinigameDriver::MinigameDriver(HeadlessPlatform::Settings settings) : GameDriver
 void MinigameDriver::startMission(std::string_view scenename) {
     noteLaunch(&missionPlayedIn(scenename));
     GameFacade::mMission->playerClickOnMission(*_mission);
+    acceptMission();
+}
+
+void MinigameDriver::startMissionFromBubble(std::string_view scenename) {
+    noteLaunch(&missionPlayedIn(scenename));
+    for (TXCsvMission& mission : GameFacade::mConfig->CsvConfig.missionList)
+        mission.reqLevel = &mission == _mission ? 0 : INT_MAX;
+    const auto isBubbleInReach = [this] {
+        const gui::Widget* bubble = find("MissionBubble");
+        return bubble && Rect{160, 240, 320, 480}.contains(bubble->localToRoot());
+    };
+    if (!runUntil(isBubbleInReach, kLongestWaitForVisitor))
+        throw std::runtime_error("no visitor came");
+    tap("MissionBubble");
+    acceptMission();
+}
+
+void MinigameDriver::acceptMission() {
     for (int line = 0; line < kMostLines && !GameFacade::vDiner->minigame(); ++line) {
         waitForWindows();
         tap(sees("btnL") ? "btnL" : "btnC");

@@ -18,6 +18,9 @@ public:
 
     /// Talks through the first mission that is played in this scene, and runs until the fade has lifted.
     void startMission(std::string_view scenename);
+    /// The same the long way, once no other visitor is on the floor: lets only that mission be offered,
+    /// waits for its visitor and taps the bubble.
+    void startMissionFromBubble(std::string_view scenename);
     /// Trains an employee of that job, and runs until the scene is loaded.
     void startTraining(int job);
     /// Runs until the restaurant is back. Fails the test unless the play reported this result once, left
@@ -33,6 +36,7 @@ public:
 
 private:
     void noteLaunch(const TXCsvMission* mission);
+    void acceptMission();
     void waitForScene();
 
     Object _listener;
