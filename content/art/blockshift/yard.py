@@ -45,7 +45,8 @@ def grove():
         body += both_sides(garden.cane(x, 1010, height, lean, 15), 360)
     body += both_sides(spray(50, 30, 300, chance) + spray(50, 130, 190, chance), 360)
     for x, y in ((96, 1190), (628, 1170), (170, 1330), (580, 1320)):
-        body += garden.foliage(x, y, 52, 32) + "".join(flower(*spot, 8) for spot in garden.sprinkle(x, y - 4, 40, 20, 5))
+        body += garden.foliage(x, y, 52, 32)
+        body += "".join(flower(*spot, 8) for spot in garden.sprinkle(x, y - 4, 40, 20, 5))
     return body + garden.rock(160, 1206, 28) + garden.rock(562, 1196, 22)
 
 

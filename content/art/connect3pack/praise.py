@@ -50,6 +50,7 @@ def sprites():
     for length, level in enumerate(levels, 5):
         yield Sprite(f"goodText{length}", WIDTH, HEIGHT, praise(*level), density=1.6)
     dashes = around(twinkle(0, -52, 9, "#FFE27A"), 8, 62, 62)
-    yield picture("itemRing", 124, 124, stroke(oval(62, 62, 52), GOLD, 9, 0.35) + stroke(oval(62, 62, 52), CREAM, 2.5) + dashes)
+    ring = oval(62, 62, 52)
+    yield picture("itemRing", 124, 124, stroke(ring, GOLD, 9, 0.35) + stroke(ring, CREAM, 2.5) + dashes)
     ray = gradient("M0 0L-17-100H17Z", "#F7BF3C00", GOLD, GOLD)
     yield Sprite("rays", 200, 200, around(ray, 12, 100, 100) + glow(100, 100, 70, 70, WHITE, 0.9), density=1.6)

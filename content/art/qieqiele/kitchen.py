@@ -12,7 +12,8 @@ def wall():
     body = gradient(rounded(0, 0, 720, TABLE_TOP), "#F3D9A6", PAPER, "#F6DFB0")
     for row, y in enumerate(range(560, TABLE_TOP, 44)):
         for x in range(-44 * (row % 2), 720, 88):
-            body += shape(rounded(x, y, 88, 44, 3), "#CFE2E0", 2, "#94B4B8") + flower(x + 44, y + 22, 8, "#8FB4DC", CREAM)
+            body += shape(rounded(x, y, 88, 44, 3), "#CFE2E0", 2, "#94B4B8")
+            body += flower(x + 44, y + 22, 8, "#8FB4DC", CREAM)
     view = gradient(rounded(230, 250, 260, 260), "#9ADCF4", "#E6F6DC") + cloud(410, 330, 1.6)
     view += fill("M230 450Q290 360 350 440Q420 390 490 450V520H230Z", "#8CC884") + place(bough(150), 236, 340)
     body += clip(oval(360, 380, 124), view) + rod(oval(360, 380, 126), TIMBER, 14)
@@ -22,9 +23,10 @@ def wall():
 
 
 def strings():
-    chillies = "".join(place(wares.CHILLI, 120 + (10 if i % 2 else -10), 270 + i * 17, 2.3, 20, not i % 2) for i in range(11))
-    bulb = solid("M0-20Q4-10 14-6C26 4 18 20 0 20C-18 20-26 4-14-6Q-4-10 0-20Z", CREAM, stroke("M-4-6Q-12 6-6 19M4-6Q12 6 6 19", "#D9C4A8"))
-    garlic = "".join(place(bulb, 600 + (13 if i % 2 else -13), 280 + i * 28, angle=-16 if i % 2 else 16) for i in range(6))
+    chillies = "".join(place(wares.CHILLI, 110 + 20 * (i % 2), 270 + i * 17, 2.3, 20, not i % 2) for i in range(11))
+    cloves = stroke("M-4-6Q-12 6-6 19M4-6Q12 6 6 19", "#D9C4A8")
+    bulb = solid("M0-20Q4-10 14-6C26 4 18 20 0 20C-18 20-26 4-14-6Q-4-10 0-20Z", CREAM, cloves)
+    garlic = "".join(place(bulb, 587 + 26 * (i % 2), 280 + i * 28, angle=16 - 32 * (i % 2)) for i in range(6))
     return rod("M120 176V440M600 176V420", STRAW, 3) + chillies + garlic
 
 
