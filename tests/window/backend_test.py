@@ -35,6 +35,7 @@ class Window(DesktopTest):
         probe.click(275, 50)
         probe.says("tap 100 50")
         self.assertEqual([probe.pixel(x, 5) == GREEN for x in (174, 175, 624, 625)], [False, True, True, False])
+        self.assertRegex(probe.pixel(400, 300), "[89A-F].0000")
 
         probe.press("Escape")  # which the probe answers with two fingers
         probe.says("tap -15 120\\nheld 1")

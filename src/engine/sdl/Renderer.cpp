@@ -69,19 +69,20 @@ void Renderer::present(const DrawList& list) {
     setColor(kSideBarColor);
     SDL_RenderClear(renderer);
 
+    // The stage is not made SDL's viewport, because SDL would then rescale the fingers' positions too.
     const SDL_Rect stage = toSdl(_window.stage());
-    SDL_RenderSetViewport(renderer, &stage);
     SDL_RenderSetClipRect(renderer, nullptr);
     setColor(list.background());
-    SDL_RenderFillRect(renderer, nullptr);
+    SDL_RenderFillRect(renderer, &stage);
 
     for (const DrawList::Batch& batch : list.batches())
-        draw(list, batch);
+        draw(list, batch, Vec2(stage.x, stage.y));
     SDL_RenderPresent(renderer);
 }
 
-void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {
-    const SDL_Rect clip = toSdl(RectInt::between(nearestPixel(batch.clip.min()), nearestPixel(batch.clip.max())));
+void Renderer::draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin) {
+    const SDL_Rect clip =
+        toSdl(RectInt::between(nearestPixel(origin + batch.clip.min()), nearestPixel(origin + batch.clip.max())));
     if (SDL_RectEmpty(&clip))
         return;
     SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -91,7 +92,7 @@ void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {
     _corners.clear();
     for (const int index : list.indices().subspan(batch.firstIndex, batch.indexCount)) {
         const auto& [position, color, uv] = list.vertices()[index];
-        _corners.push_back({{position.x, position.y},
+        _corners.push_back({{origin.x + position.x, origin.y + position.y},
                             {color[0], color[1], color[2], color[3]},
                             {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
     }

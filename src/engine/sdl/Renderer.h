@@ -20,7 +20,7 @@ public:
 private:
     SDL_Texture* uploaded(const Texture& texture);
     void addMipmaps(SDL_Texture* texture);
-    void draw(const DrawList& list, const DrawList::Batch& batch);
+    void draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin);
     void setColor(Color color);
 
     Window& _window;
