@@ -11,6 +11,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 namespace lk::gui {
 namespace {
@@ -25,6 +26,16 @@ constexpr float kBrushThickening = 0.022F;
 
 FT_Pos toFixed(float pixels) {
     return std::lround(pixels * 64);
+}
+
+/// FreeType quietly drops the tables that lie past the end of the file; the header still counts them.
+bool isCutShort(FT_Face face) {
+    constexpr FT_Long kTableCountOffset = 4;
+    std::array<FT_Byte, 2> declared{};
+    FT_ULong length = declared.size();
+    FT_ULong found = 0;
+    return FT_Load_Sfnt_Table(face, 0, kTableCountOffset, declared.data(), &length) != 0 ||
+           FT_Sfnt_Table_Info(face, 0, nullptr, &found) != 0 || found < declared[0] * 256U + declared[1];
 }
 
 /// White with the bitmap as its alpha, and a clear border that keeps filtering from reaching a neighbour.
@@ -64,7 +75,7 @@ FT_Face Fonts::open(int typeface) {
     if (!face) {
         // FreeType maps the file, so only the glyphs in use are ever read.
         const std::string path = engine().assets().pathOf(kAddresses[typeface]);
-        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0 || !FT_IS_SCALABLE(face))
+        if (FT_New_Face(_library, path.c_str(), 0, &face) != 0 || isCutShort(face))
             throw FatalError(path + " is missing or damaged");
     }
     return face;
