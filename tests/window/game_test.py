@@ -3,11 +3,13 @@
 import os
 import resource
 import sqlite3
+import time
 from contextlib import closing
 
 from desktop import BUILD, DesktopTest, output_of, wait_for
 
 GAME = BUILD / "lantern-kitchen"
+CONSENT_YES = (430, 587)
 
 
 class GameTest(DesktopTest):
@@ -33,8 +35,9 @@ class Playing(GameTest):
     def test_a_new_game_shows_takes_taps_and_is_paused_by_sigterm(self):
         game = self.start_new_game()
         wait_for(lambda: int(game.inspect("%k")) > 1000, "as many colours as the art has")
-        game.tap(320, 480)
-        game.press("Escape")
+        preferences = self.data / "preferences.json"
+        has_consent = lambda: preferences.exists() and '"adConsent": 1' in preferences.read_text()
+        wait_for(lambda: game.tap(*CONSENT_YES) or has_consent(), "a tap to answer the consent question")
         self.assertEqual(game.stop(), 0)
         self.assertNotIn("error", game.errors())
         self.assertTrue((self.data / "reminders.json").exists(), "pausing schedules the reminders")
@@ -125,6 +128,7 @@ class BadInput(GameTest):
         game = self.start_new_game()
         # Room for the message, but not for one page of the save.
         resource.prlimit(game.process.pid, resource.RLIMIT_FSIZE, (1000, 1000))
+        time.sleep(1.5)  # pausing stamps the save, in whole seconds
         game.minimise()
         self.assert_refusal(game, self.save)
         self.assertEqual(self.query("PRAGMA integrity_check"), [("ok",)])
