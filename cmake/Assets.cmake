@@ -41,21 +41,17 @@ foreach(folder ${ART_FOLDERS})
         DEPENDS ${TOOLS_DIR}/draw_art.py ${kit_sources} ${sources})
 endforeach()
 
-if(EXISTS ${TOOLS_DIR}/draw_maps.py)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/maps/* ${CONTENT_DIR}/art/scene/*.py)
-    add_asset_step(maps
-        OUTPUT ${ASSET_DIR}/LevelMap/town01.json
-        COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/draw_maps.py ${ASSET_DIR}/LevelMap
-        DEPENDS ${TOOLS_DIR}/draw_maps.py ${kit_sources} ${sources})
-endif()
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/maps/* ${CONTENT_DIR}/art/scene/*.py)
+add_asset_step(maps
+    OUTPUT ${ASSET_DIR}/LevelMap/town01.json
+    COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/draw_maps.py ${ASSET_DIR}/LevelMap
+    DEPENDS ${TOOLS_DIR}/draw_maps.py ${kit_sources} ${sources})
 
-if(EXISTS ${TOOLS_DIR}/make_audio.py)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/audio/*)
-    add_asset_step(audio
-        OUTPUT ${ASSET_DIR}/audio/index.json
-        COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/make_audio.py ${ASSET_DIR}/audio
-        DEPENDS ${TOOLS_DIR}/make_audio.py ${sources})
-endif()
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CONTENT_DIR}/audio/*)
+add_asset_step(audio
+    OUTPUT ${ASSET_DIR}/audio/index.json
+    COMMAND ${Python3_EXECUTABLE} ${TOOLS_DIR}/make_audio.py ${ASSET_DIR}/audio
+    DEPENDS ${TOOLS_DIR}/make_audio.py ${sources})
 
 # Copies a file of a system font package into assets/fonts.
 function(add_font_file step source name)
