@@ -84,6 +84,18 @@ TEST_F(FirstMorning, EveryGuideSquareCanBeSeenAndTappedEvenOnANarrowScreen) {
     EXPECT_FALSE(scene().isTimePaused());
 }
 
+TEST_F(FirstMorning, APasserByStoppedInFrontOfTheSquareIsSeeThrough) {
+    enter(staffedBy({}));
+    VWBaiXing& inTheWay = *scene().baixingList().at(0);
+    const VWBaiXing& farOff = *scene().baixingList().at(1);
+    inTheWay.setTilePos(counter().tilePos() - 2);
+    scene().playerNeedJieZhang(counter());
+    EXPECT_LT(inTheWay.alpha(), 0.5F);
+    EXPECT_EQ(farOff.alpha(), 1);
+    ui->hideGuideSquare();
+    EXPECT_EQ(inTheWay.alpha(), 1);
+}
+
 TEST_F(FirstMorning, TheDayWaitsForTheFirstCustomerToPay) {
     meetFirstClient();
     setMinute(Defines::MINUTES_DAYOFF - 1);
