@@ -4,6 +4,11 @@ namespace lk {
 
 void corepackBinder::BindAll() {
     bindDialogs();
+    bindIngredients();
+    bindEquipment();
+    bindDecoration();
+    bindReports();
+    bindSettings();
     bindWidgets();
     bindOverlay();
     bindHud();

@@ -12,6 +12,11 @@ public:
 
 private:
     static void bindDialogs();
+    static void bindIngredients();
+    static void bindEquipment();
+    static void bindDecoration();
+    static void bindReports();
+    static void bindSettings();
     static void bindWidgets();
     static void bindOverlay();
     static void bindHud();

@@ -1,5 +1,5 @@
 #include "engine/services/HttpUpload.h"
-#include "support/engine/TemporaryFolder.h"
+#include "support/engine/UploadServer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,11 @@ HttpUpload::Result upload(const std::string& url, double timeoutSeconds) {
     return *request.poll();
 }
 
-/// A real HTTPS server with a certificate for 127.0.0.1, which is trusted.
 class Upload : public testing::Test {
 protected:
-    void SetUp() override {
-        setenv("FOLDER", _folder.path().c_str(), 1);
-        setenv("SERVER", UPLOAD_SERVER, 1);
-        setenv("SSL_CERT_FILE", (_folder.path() + "/certificate.pem").c_str(), 1);
-        setenv("no_proxy", "*", 1);
-        _server.reset(popen(R"(exec python3 "$SERVER" "$FOLDER")", "r"));
-        ASSERT_EQ(std::fscanf(_server.get(), "%d", &_port), 1);
-    }
-
     HttpUpload::Result post(const std::string& path, const std::string& host = "127.0.0.1",
                             double timeoutSeconds = 20) {
-        return upload("https://" + host + ":" + std::to_string(_port) + path, timeoutSeconds);
+        return upload("https://" + host + ":" + _server.port() + path, timeoutSeconds);
     }
 
     static void expectFailure(const HttpUpload::Result& result, std::string_view reason) {
@@ -40,9 +30,7 @@ protected:
     }
 
 private:
-    TemporaryFolder _folder;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> _server{nullptr, &pclose};
-    int _port = 0;
+    UploadServer _server;
 };
 
 TEST_F(Upload, SendsOneFileIntactAndGivesTheReply) {

@@ -3,8 +3,17 @@
 #include "foundation/GameFacade.h"
 #include "ui/UIViewController.h"
 #include "ui/charts/UIChartsPanel.h"
+#include "ui/decoration/UIZxFloorPanel.h"
+#include "ui/decoration/UIZxWallPanel.h"
 #include "ui/dishes/UICaiYaoMgmtPanel.h"
+#include "ui/equipment/UIEquipShopPanel.h"
+#include "ui/equipment/UIEquipWerehousePanel.h"
 #include "ui/hud/UIMain.h"
+#include "ui/ingredients/UIFoodMarketPanel.h"
+#include "ui/ingredients/UIFoodWerehousePanel.h"
+#include "ui/reports/UIOfflineReportPanel.h"
+#include "ui/reports/UITheaterPanel.h"
+#include "ui/settings/UISettingsPanel.h"
 #include "ui/staff/UIEmployeeDetailPanel.h"
 #include "ui/staff/UIEmployeeMgmtPanel.h"
 #include "ui/staff/UIRecruitPanel.h"
@@ -36,24 +45,44 @@ void workshop() {
     GameFacade::nGotoGongjiangpu.dispatch();
 }
 
-void ingredientShop() {}
+void ingredientShop() {
+    UIFoodMarketPanel::create();
+}
 
-void ingredientWarehouse() {}
+void ingredientWarehouse() {
+    UIFoodWerehousePanel::create();
+}
 
-void propsStore() {}
+void propsStore() {
+    UIEquipShopPanel::create();
+}
 
-void equipmentWarehouse() {}
+void equipmentWarehouse() {
+    UIEquipWerehousePanel::CreateInstance().initForList();
+}
 
-void equipmentFor(const std::shared_ptr<EmployeeVO>& /*employee*/) {}
+void equipmentFor(const std::shared_ptr<EmployeeVO>& employee) {
+    UIEquipWerehousePanel::CreateInstance().initUseForEmployee(employee);
+}
 
-void wallPicker(VWWall& /*wall*/) {}
+void wallPicker(VWWall& wall) {
+    UIZxWallPanel::create(wall);
+}
 
-void floorPicker(Vec2i /*tile*/) {}
+void floorPicker(Vec2i tile) {
+    UIZxFloorPanel::create(tile);
+}
 
-void offlineReport(const PredictReport& /*report*/) {}
+void offlineReport(const PredictReport& report) {
+    UIOfflineReportPanel::create(report);
+}
 
-void cinema() {}
+void cinema() {
+    UITheaterPanel::create();
+}
 
-void settings() {}
+void settings() {
+    UISettingsPanel::create();
+}
 
 } // namespace lk::OpenPanel

@@ -33,6 +33,7 @@ void flyReward(int itemId, int count) {
 void UIMain::init() {
     TXFGUIHelper::keepFullScreenSafeArea(*this);
     _bottom->init();
+    _bottomZx->init();
     _top->init();
     // The log gives way to the town menu, which would cut it in half.
     _bottom->onTownMenuToggled.addListener(this, [this](bool isOpen) { _town->setSelectedIndex(isOpen ? 1 : 0); });
@@ -44,6 +45,7 @@ void UIMain::refresh() {
     showLog("");
     _top->refresh();
     _bottom->refresh();
+    _bottomZx->refresh();
 }
 
 void UIMain::setDecorating(bool isDecorating) {

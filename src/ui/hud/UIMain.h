@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/decoration/UIBottomZx.h"
 #include "ui/hud/UIBottomBar.h"
 #include "ui/hud/UITopBar.h"
 
@@ -21,6 +22,7 @@ public:
     void setDecorating(bool isDecorating);
 
     UIBottomBar& bottom() const { return *_bottom; }
+    UIBottomZx& bottomZx() const { return *_bottomZx; }
 
 private:
     static constexpr std::size_t rtLogsCapacity = 3;
@@ -36,6 +38,7 @@ private:
     gui::Child<gui::Text> _rtOutTf{this, "rtOutTf"};
     gui::Child<UITopBar> _top{this, "top"};
     gui::Child<UIBottomBar> _bottom{this, "bottom"};
+    gui::Child<UIBottomZx> _bottomZx{this, "bottomZx"};
 };
 
 } // namespace lk

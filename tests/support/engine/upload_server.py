@@ -1,6 +1,7 @@
-"""An HTTPS server on loopback that takes one connection: upload_server.py FOLDER.
+"""An HTTPS server on loopback that takes one connection: upload_server.py FOLDER STATUS.
 
-Leaves its certificate in FOLDER/certificate.pem, then prints its port. The path says how to answer.
+Leaves its certificate in FOLDER/certificate.pem, then prints its port. It answers with STATUS unless the
+path says otherwise, and keeps the path in FOLDER/path and the file that it is sent in FOLDER/received.
 """
 
 import email
@@ -9,6 +10,7 @@ import ssl
 import subprocess
 import sys
 from http.server import BaseHTTPRequestHandler, HTTPServer
+from pathlib import Path
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -18,7 +20,9 @@ class Handler(BaseHTTPRequestHandler):
         if self.path == "/silent":
             self.rfile.read()
             return
-        self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else 200)
+        Path("path").write_text(self.path)
+        Path("received").write_bytes(b"".join(part.get_payload(decode=True) for part in form.get_payload()))
+        self.send_response(int(self.path[1:]) if self.path[1:].isdigit() else int(sys.argv[2]))
         self.end_headers()
         for part in form.get_payload():
             self.wfile.write(f"{part.get_filename()}={part.get_payload(decode=True).hex()};".encode())

@@ -1,0 +1,29 @@
+#include "ui/decoration/Catalogue.h"
+
+#include "foundation/GameFacade.h"
+#include "foundation/config/TXLanguageService.h"
+#include "ui/UIViewController.h"
+#include "ui/hud/UIMain.h"
+
+namespace lk {
+
+CatalogueBookmarks& Catalogue::bookmarks() {
+    return GameFacade::vUI->uiMain().bottomZx().bookmarks();
+}
+
+void Catalogue::openAt(std::string_view titleKey, float& lastScrollY) {
+    _lastScrollY = &lastScrollY;
+    openModal(Dismiss::OnBackgroundTap);
+    _title->setText(localized(titleKey));
+    _list->onScrolled(this, [this] { *_lastScrollY = _list->scrollY(); });
+    refreshList();
+}
+
+void Catalogue::refreshList() {
+    const float scrollY = *_lastScrollY;
+    _list->clearRows();
+    addRows();
+    _list->setScrollY(scrollY);
+}
+
+} // namespace lk
