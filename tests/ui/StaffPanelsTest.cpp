@@ -162,7 +162,7 @@ TEST_F(StaffPanels, ANewWageAndANewJobShowInThePanelsBeneath) {
     EXPECT_EQ(std::ranges::count(rowTexts(game, "list", "salaryTf"), raised), 1);
 }
 
-TEST_F(StaffPanels, TrainingIsPaidForOnceAndClosesBothPanels) {
+TEST_F(StaffPanels, TrainingIsPaidForOnceClosesBothPanelsAndAWinReopensThem) {
     int price = 0;
     int gain = 0;
     DinerModel::calcTrainEmployeePrice(*chef, price, gain);
@@ -186,6 +186,17 @@ TEST_F(StaffPanels, TrainingIsPaidForOnceAndClosesBothPanels) {
     EXPECT_EQ(diner().getCash(), 5);
     EXPECT_FALSE(game.sees("trainBtn"));
     EXPECT_FALSE(game.sees("sumTf"));
+
+    const int skillBefore = chef->chuyi;
+    setGems(coef("minigamePassGem").param1);
+    game.run(4); // through the night fade
+    game.tap("yesBtn").tap("gemWinBtn").tap("yesBtn");
+    ASSERT_TRUE(game.runUntil([this] { return game.sees("okBtn"); }));
+    game.run(2);
+    game.tap("okBtn").waitForWindows();
+    EXPECT_EQ(game.textOf("attrTf2"), "Cooking:" + std::to_string(skillBefore + gain));
+    EXPECT_TRUE(game.sees("gemBtn"));
+    EXPECT_TRUE(game.sees("sumTf"));
 }
 
 TEST_F(StaffPanels, TheCoachsRestCanBeSkipped) {
@@ -281,6 +292,11 @@ TEST(StaffPanelsInTheTutorial, RedDotsLeadToTheCandidatesAndThenToTheWaitersEqui
     EXPECT_EQ(std::ranges::count(rowDots(game, "manageBtn"), true), 1);
     EXPECT_TRUE(hasDot(game, "equipBtn"));
     EXPECT_FALSE(game.find("trainBtn")->isEnabled());
+
+    game.tap("equipBtn").tapInRow(0, "useBtn").waitForWindows();
+    EXPECT_EQ(game.textOf("equipDesc"), EquipModel::getEquipDesc(waiter->equipCsvId));
+    EXPECT_FALSE(game.sees("equipBtn"));
+    EXPECT_EQ(std::ranges::count(rowDots(game, "manageBtn"), true), 0);
 }
 
 } // namespace
