@@ -5,7 +5,13 @@
 #include "minigames/blockshift/BlockShiftPackBinder.h"
 #include "minigames/connect3/Connect3MainController.h"
 #include "minigames/connect3/connect3packBinder.h"
+#include "minigames/fanfanle/FanFanLeMainController.h"
+#include "minigames/fanfanle/fanfanlepackBinder.h"
+#include "minigames/killmole/KillMoleMainController.h"
+#include "minigames/killmole/killmolepackBinder.h"
 #include "minigames/qieqiele/QieQieLeMainController.h"
+#include "minigames/tappyplane/TappyPlaneMainController.h"
+#include "minigames/tappyplane/tappyplanepackBinder.h"
 
 namespace lk::Minigames {
 namespace {
@@ -20,12 +26,18 @@ void addScene(const char* name) {
 void registerScenes() {
     addScene<Connect3MainController>("Connect3");
     addScene<BSMainController>("BlockShift");
+    addScene<TappyPlaneMainController>("TappyPlane");
+    addScene<KillMoleMainController>("KillMole");
+    addScene<FanFanLeMainController>("FanFanLe");
     addScene<QieQieLeMainController>("QieQieLe");
 }
 
 void bindPackages() {
     connect3packBinder::BindAll();
     BlockShiftPackBinder::BindAll();
+    tappyplanepackBinder::BindAll();
+    killmolepackBinder::BindAll();
+    fanfanlepackBinder::BindAll();
 }
 
 } // namespace lk::Minigames
