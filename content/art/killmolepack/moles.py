@@ -36,7 +36,7 @@ def grey_mole():
 
 
 MOUTH = oval(100, 36, 72, 23)
-MOUND = garden.scallop(100, 46, 91, 38, 15)
+MOUND = garden.scallop(100, 47, 90, 34, 19)
 
 
 def mound():

@@ -14,7 +14,7 @@ def star():
 
 
 def flash():
-    sparks = around(twinkle(0, -46, 12, "#FFE14D"), 6, 0, 0) + around(dot(0, -36, 4, WHITE), 6, 0, 0, 30)
+    sparks = around(shape(star_path(0, -46, 11), "#FFE14D", 1.6, "#D9701A"), 6, 0, 0) + around(dot(0, -36, 4, WHITE), 6, 0, 0, 30)
     return glow(0, 0, 44, 44, WHITE, 0.9) + sparks
 
 
@@ -25,6 +25,6 @@ def centred(name, width, height, body):
 def sprites():
     yield centred("plane", 160, 128, flyer())
     yield centred("propeller", 24, 68, propeller())
-    yield centred("puff", 56, 44, cloud(0, 4, 1.05, WHITE))
+    yield centred("puff", 128, 56, cloud(-24, 6, 1.45, WHITE))
     yield centred("star", 128, 128, star())
     yield centred("flash", 128, 128, flash())

@@ -6,39 +6,45 @@ from kit import *
 from kit import garden
 from kit.motifs import *
 
-LENGTHS = (1.9, 2.15, 2.4)
+LENGTHS = (2.0, 2.3, 2.55)
 LIMESTONE = "#B9A894"
 MOSS = "#6DB33F"
 WIDTH, BURIED, HEADROOM = 200, 40, 24
 
 
-def spire(length, seed):
-    """Stands on (0, 0) in stacked, weathered courses."""
+def crag(length, half_width, seed, colour=LIMESTONE):
+    """A jagged, faceted point of rock that stands on (0, 0)."""
     chance = random.Random(seed)
-    courses = 6
-    levels = [BURIED] + [-length * 0.9 * (i + 1) / courses + chance.uniform(-6, 6) for i in range(courses)]
-    halves = [66 + 43 * y / length for y in levels]
-    left = [(-half - chance.uniform(0, 7), y) for half, y in zip(halves, levels)]
-    right = [(half + chance.uniform(0, 7), y + chance.uniform(-12, 12)) for half, y in zip(halves, levels)][::-1]
 
-    def bulges(points, outward):
-        return "".join(f"Q{(a[0] + b[0]) / 2 + outward:.1f} {(a[1] + b[1]) / 2:.1f} {b[0]:.1f} {b[1]:.1f}" for a, b in zip(points, points[1:]))
+    def flank(side):
+        points = [(side * (half_width + 8), BURIED)]
+        for step in range(1, 5):
+            up = step / 5 + chance.uniform(-0.05, 0.05)
+            x = side * (8 + (half_width - 2) * (1 - up))
+            points += [(x + side * 4, -length * up + 7), (x - side * 4, -length * up)]
+        return points
 
-    top = f"C-20 {-length - 8} 20 {-length - 8} {right[0][0]:.1f} {right[0][1]:.1f}"
-    outline = polyline(left[:1]) + bulges(left, -10) + top + bulges(right, 10) + "Z"
-    ledges = "".join(f"M{x:.1f} {y:.1f}q{-x * 0.4:.1f} 9 {-x * 0.95:.1f} 5" for x, y in left[1:-1] + right[1:-1:2])
-    flutes = "".join(f"M{x * chance.uniform(-0.5, 0.6):.1f} {y - 12:.1f}q-3-9 0-20" for x, y in left[:-1])
-    details = place(stroke(ledges, light(LIMESTONE, 0.55), 4), 0, 4) + stroke(ledges + flutes, edge(LIMESTONE, 0.4), 2)
-    return outline, details, left, right
+    left, right, tip = flank(-1), flank(1), (chance.uniform(-3, 3), -length)
+    ridge = [(x * (0.42 if i % 2 else 0.05), y) for i, (x, y) in enumerate(right[::2])]
+    outline = polygon(left + [tip] + right[::-1])
+    details = fill(polygon(ridge + [tip, (half_width * 2, -length), (half_width * 2, BURIED)]), shade(colour, 0.3))
+    details += fill(polygon([(x * 0.62, y + 10) for x, y in left[::2]] + [tip] + left[::-1]), light(colour, 0.35))
+    cracks = "".join(f"M{x:.1f} {y:.1f}l{-x * 0.4:.1f} 6l{-x * 0.14:.1f} 15" for x, y in left[2::2] + right[2::4])
+    details += stroke(cracks, edge(colour, 0.45), 2)
+    return fill(outline, colour) + clip(outline, details) + stroke(outline, edge(colour), 2.6)
+
+
+def cluster(length, seed):
+    """The tall crag between two low ones, which are only for show."""
+    side, behind = (-1) ** seed, shade(LIMESTONE, 0.12)
+    spurs = place(crag(length * 0.58, 30, seed + 10, behind), 40 * side) + place(crag(length * 0.4, 28, seed + 20, behind), -52 * side)
+    return spurs + crag(length, 60, seed)
 
 
 def standing(length, seed):
-    outline, details, left, right = spire(length, seed)
-    details += shape(garden.scallop(0, -length, 46, 34, 9), MOSS, 1.6)
-    body = cel(outline, LIMESTONE, details, (-20, 0), 2.6)
-    crown = garden.blossom_cloud if seed == 1 else garden.foliage
-    body += crown(left[4][0] + 12, left[4][1], 20, 12) + garden.foliage(right[3][0] - 12, right[3][1], 22, 13, garden.PINE)
-    return body + crown(left[2][0] + 16, left[2][1], 26, 15) + crown(0, -length + 12, 24, 14)
+    bush = garden.blossom_cloud if seed == 1 else garden.foliage
+    bushes = bush(-22, -length * 0.56, 21, 12) + garden.foliage(34, -length * 0.36, 25, 14, garden.PINE)
+    return cluster(length, seed) + bushes + bush(-40, -length * 0.22, 28, 16)
 
 
 def creeper(x, y, length):
@@ -47,9 +53,8 @@ def creeper(x, y, length):
 
 
 def hanging(length, seed):
-    outline, details, _, _ = spire(length, seed)
-    body = tag("g", cel(outline, LIMESTONE, details, (-20, 0), 2.6), transform="scale(1 -1)")
-    return body + creeper(-26, 0, round(length * 0.58)) + creeper(24, 0, round(length * 0.4))
+    body = tag("g", cluster(length, seed), transform="scale(1 -1)")
+    return body + creeper(-26, -BURIED, round(length * 0.66)) + creeper(30, -BURIED, round(length * 0.5))
 
 
 def sprites():

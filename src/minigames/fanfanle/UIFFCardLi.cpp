@@ -32,28 +32,42 @@ void UIFFCardLi::setCard(int csvId) {
 }
 
 void UIFFCardLi::gameStart() {
-    flipBack();
+    flipBackImmediately();
     onClick(this, &UIFFCardLi::tryFlip);
 }
 
 void UIFFCardLi::flipBack() {
-    turnOver(*_face, *_cardback, REVEAL_DURATION).then([this] { _isFaceDown = true; });
+    flipBackImmediately();
 }
 
 void UIFFCardLi::disappear() {
+    onClick.removeListener(this);
+    dispearImmediately();
+}
+
+void UIFFCardLi::flipBackImmediately() {
+    _isFlipping = true;
+    _isFaceUp = false;
+    turnOver(*_face, *_cardback, REVEAL_DURATION).then([this] { _isFlipping = false; });
+}
+
+void UIFFCardLi::dispearImmediately() {
     _checkmark->setVisible(true);
     _checkmark->setScale(1.6F);
     tween(_checkmark.get()).scaleTo(1, 0.25F, Ease::BackOut);
 }
 
 void UIFFCardLi::tryFlip() {
-    if (!std::exchange(_isFaceDown, false))
+    if (!isFaceDown())
         return;
+    _isFlipping = true;
     SfxService::playSfx(SfxService::SFX_BTN);
     turnOver(*_cardback, *_face, 0).then([this] { onFlipComplete(); });
 }
 
 void UIFFCardLi::onFlipComplete() {
+    _isFlipping = false;
+    _isFaceUp = true;
     FanFanLeNotifyConst::FLIPED_TRY.dispatch(*this);
 }
 

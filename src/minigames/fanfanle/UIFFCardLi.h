@@ -22,15 +22,18 @@ public:
     void disappear();
 
     int cardId() const { return _cardId; }
-    bool isFaceDown() const { return _isFaceDown; }
+    bool isFaceDown() const { return !_isFlipping && !_isFaceUp; }
 
 private:
     void tryFlip();
+    void flipBackImmediately();
+    void dispearImmediately();
     void onFlipComplete();
 
     int _cardId = 0;
-    /// False from the start of a turn up to the end of the turn back.
-    bool _isFaceDown = false;
+    bool _isFlipping = false;
+    /// As dealt, waiting for its partner, or paired.
+    bool _isFaceUp = true;
     gui::Child<gui::Widget> _face{this, "face"}; ///< the picture with the ivory behind it
     gui::Child<gui::Loader> _iconLoader{this, "iconLoader"};
     gui::Child<gui::Image> _cardback{this, "cardback"};

@@ -45,7 +45,8 @@ void UIFanFanLeMain::prepareGame() {
 }
 
 void UIFanFanLeMain::gameStart() {
-    _scheduleItvReadySeconds = TXTimer::schedule(this, [this] { onReadyTick(); }, 1, _scheduleItvReadySeconds);
+    _scheduleItvReadySeconds = TXTimer::schedule(
+        this, [this] { onReadyTick(); }, 1, _scheduleItvReadySeconds);
     _top->showTimeWithAnim(_readyTick);
 }
 

@@ -25,7 +25,8 @@ void UIMoleSlot::init() {
 }
 
 void UIMoleSlot::beginWithDelay(float delay) {
-    _beginDelayTimeout = TXTimer::scheduleOnce(this, [this] { begin(); }, delay, _beginDelayTimeout);
+    _beginDelayTimeout = TXTimer::scheduleOnce(
+        this, [this] { begin(); }, delay, _beginDelayTimeout);
 }
 
 void UIMoleSlot::stop() {
@@ -51,7 +52,8 @@ void UIMoleSlot::moleOut() {
     _isReadyToOut = false;
     SfxService::playSfx(SfxService::SFX_MOLE_SHOWUP);
     tween(&icon()).moveYTo(MOLE_OUT_Y, kRiseSeconds, Ease::BounceOut).then([this] {
-        _hideTimeout = TXTimer::scheduleOnce(this, [this] { moleHide(); }, _moleOutDuration, _hideTimeout);
+        _hideTimeout = TXTimer::scheduleOnce(
+            this, [this] { moleHide(); }, _moleOutDuration, _hideTimeout);
     });
 }
 
@@ -102,7 +104,8 @@ void UIMoleSlot::resetReady(bool scheduleNext) {
 }
 
 void UIMoleSlot::scheduleMoleOut() {
-    _tryOutItv = TXTimer::scheduleOnce(this, [this] { tryMoleOut(); }, _moleOutTime, _tryOutItv);
+    _tryOutItv = TXTimer::scheduleOnce(
+        this, [this] { tryMoleOut(); }, _moleOutTime, _tryOutItv);
 }
 
 } // namespace lk

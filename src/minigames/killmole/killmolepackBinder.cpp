@@ -6,7 +6,8 @@
 namespace lk {
 
 void killmolepackBinder::BindAll() {
-    gui::bind<UIKillMoleMain, UIMole, UIMoleSlot, UIKMTop, UIHammerAni, UImoles, UIKMResultPanel, UITapeAni, UIKMWelcomePanel, UIKMBottom>();
+    gui::bind<UIKillMoleMain, UIMole, UIMoleSlot, UIKMTop, UIHammerAni, UImoles, UIKMResultPanel, UITapeAni,
+              UIKMWelcomePanel, UIKMBottom>();
 }
 
 } // namespace lk

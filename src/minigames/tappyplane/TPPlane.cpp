@@ -62,7 +62,7 @@ void TPPlane::onContact(Node& other) {
 }
 
 TPPuff::TPPuff() : SpriteNode(TPDefines::sprite("puff"), TPDefines::kPuffOrder) {
-    tween(this).scaleTo(0.2F, 0.9F).then([this] { destroy(); });
+    tween(this).scaleTo(0.2F, 0.9F, Ease::SineIn).then([this] { destroy(); });
 }
 
 } // namespace lk

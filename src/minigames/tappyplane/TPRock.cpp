@@ -8,12 +8,12 @@ namespace {
 
 // A rock's shape lies a little inside its picture and a star's a little outside, so that a close call
 // goes the player's way.
-constexpr float kFootHalfWidth = 0.46F;
-constexpr float kShoulderHalfWidth = 0.17F;
-constexpr float kShoulderShare = 0.86F;
+constexpr float kFootHalfWidth = 0.5F;
+constexpr float kShoulderHalfWidth = 0.1F;
+constexpr float kShoulderShare = 0.8F;
 constexpr float kTipShare = 0.97F;
 constexpr Vec2 kStarSize{0.7F, 0.8F};
-constexpr float kStarDistance = 1.15F;
+constexpr float kStarDistance = 1.1F;
 
 } // namespace
 

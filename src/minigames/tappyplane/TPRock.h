@@ -13,9 +13,9 @@ struct TPRockTemplate {
 };
 
 // The same lengths are drawn in content/art/tappyplane/rocks.py.
-inline constexpr std::array<TPRockTemplate, 3> rockTemplateList{{{"rock0", 1.9F}, {"rock1", 2.15F}, {"rock2", 2.4F}}};
+inline constexpr std::array<TPRockTemplate, 3> rockTemplateList{{{"rock0", 2.0F}, {"rock1", 2.3F}, {"rock2", 2.55F}}};
 inline constexpr std::array<TPRockTemplate, 3> rockDownTemplateList{
-    {{"rockDown0", -1.9F}, {"rockDown1", -2.15F}, {"rockDown2", -2.4F}}};
+    {{"rockDown0", -2.0F}, {"rockDown1", -2.3F}, {"rockDown2", -2.55F}}};
 
 /// A spire of limestone with its root on the node's position, and the star that floats off its tip.
 class TPRock : public SpriteNode {

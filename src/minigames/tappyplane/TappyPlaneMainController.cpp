@@ -52,7 +52,7 @@ void TappyPlaneMainController::update() {
     fitScreen();
     if (isFlying())
         onTick(engine().deltaTime());
-    else if (!_isGameStarted && !isSettled())
+    else if (!_isGameStarted && !isGameEnd())
         startOnFirstTouch();
 }
 
@@ -62,13 +62,15 @@ void TappyPlaneMainController::onGameWin() {
     _plane->playWinAnim();
     _ground->playWinAnim();
     _background->playWinAnim();
-    TXTimer::scheduleOnce(this, [this] { onMinigameEnd(true); }, kWinAnimSeconds);
+    TXTimer::scheduleOnce(
+        this, [this] { onMinigameEnd(true); }, kWinAnimSeconds);
 }
 
 void TappyPlaneMainController::onGameOver() {
     gameEnd();
     _plane->playLoseAnim();
-    TXTimer::scheduleOnce(this, [this] { onMinigameEnd(false); }, kLoseAnimSeconds);
+    TXTimer::scheduleOnce(
+        this, [this] { onMinigameEnd(false); }, kLoseAnimSeconds);
 }
 
 void TappyPlaneMainController::fitScreen() {

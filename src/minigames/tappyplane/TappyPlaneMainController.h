@@ -22,7 +22,8 @@ public:
     TappyPlaneMainController();
 
     /// Started, and neither paused nor over.
-    bool isFlying() const { return _isGameStarted && !_isPaused && !isSettled(); }
+    bool isFlying() const { return _isGameStarted && !_isPaused && !isGameEnd(); }
+    bool isGameEnd() const { return isSettled(); }
     const TPPlane& plane() const { return *_plane; }
     const TPGround& ground() const { return *_ground; }
 
