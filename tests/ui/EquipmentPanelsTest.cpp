@@ -2,6 +2,7 @@
 #include "model/DayModel.h"
 #include "model/EmployeeVO.h"
 #include "model/EquipModel.h"
+#include "ui/equipment/UIEquipShopPanel.h"
 
 namespace lk {
 namespace {
@@ -30,6 +31,13 @@ TEST_F(Equipment, APriceButtonFollowsTheCashAndTheLock) {
     setCash(1000000);
     EXPECT_TRUE(of(kKettle, "lock").isShown());
     EXPECT_FALSE(of(kKettle, "priceBtn").isEnabled());
+}
+
+TEST_F(Equipment, ADiscountShowsTheFullPriceToo) {
+    openShop();
+    list().row<UIEquipShopItem>(0).reuse({.csvId = kSandals, .finalPrice = 7});
+    EXPECT_EQ(game.textOf("list/priceBtn"), "7");
+    EXPECT_EQ(game.textOf("list/fullPriceTf"), std::to_string(sheets().equipmentDic[kSandals].price));
 }
 
 TEST_F(Equipment, ARarePieceSellsOutUntilTheRestock) {

@@ -16,7 +16,6 @@ void Catalogue::openAt(std::string_view titleKey, float& lastScrollY) {
     openModal(Dismiss::OnBackgroundTap);
     _title->setText(localized(titleKey));
     _list->onScrolled(this, [this] { *_lastScrollY = _list->scrollY(); });
-    refreshList();
 }
 
 void Catalogue::refreshList() {

@@ -15,6 +15,10 @@ struct CatalogueBookmarks {
 
 /// A list of furniture, walls or floors. It opens where it was left, and closes once something is chosen.
 class Catalogue : public ModalPanel {
+public:
+    /// Adds the rows anew, and scrolls to the bookmark.
+    void refreshList();
+
 protected:
     static CatalogueBookmarks& bookmarks();
 
@@ -24,8 +28,6 @@ protected:
         openAt(titleKey, lastScrollY);
     }
 
-    /// Adds the rows anew, and scrolls to the bookmark.
-    void refreshList();
     virtual void addRows() = 0;
 
     gui::Child<gui::List> _list{this, "list"};

@@ -32,7 +32,7 @@ void UIBottomZx::init() {
         };
     };
 
-    offer(*_buyBtn, "menuGjpStaticItems", [] { UIZxShopPanel::create(); });
+    offer(*_buyBtn, "menuGjpStaticItems", [] { UIZxShopPanel::create().refreshList(); });
     offer(*_exitBtn, "完成", leaveDecoration);
     offer(*_floorBtn, "menuGjpFloor", thenShow(&DecorationMode::onGotoGongJiangPuFloor, "floor"));
     offer(*_exitFloorBtn, "完成", thenShow(&DecorationMode::onGotoGongJiangPu, "main"));

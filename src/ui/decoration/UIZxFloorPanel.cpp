@@ -18,12 +18,16 @@ void UIZxFloorItem::onClickBuy() {
     GameFacade::nUIBuyFloor.dispatch(_floor, _vo, _isBatchReplace);
 }
 
-void UIZxFloorPanel::init(Vec2i tile) {
-    _targetFloor = tile;
+void UIZxFloorPanel::init() {
     _batchCb->setTitle(localized("地板全局替换"));
     _batchCb->setSelected(bookmarks().isFloorBatchReplaceOn);
     _batchCb->onToggled(this, &UIZxFloorPanel::onBatchToggled);
     openCatalogue("titleGjpFloor", bookmarks().floorScrollY, GameFacade::nUIBuyFloor);
+}
+
+void UIZxFloorPanel::RefreshList(Vec2i tile) {
+    _targetFloor = tile;
+    refreshList();
 }
 
 void UIZxFloorPanel::addRows() {

@@ -24,7 +24,8 @@ class UIZxFloorPanel : public BoundPanel<UIZxFloorPanel, Catalogue> {
 public:
     static constexpr auto URL = "ui://yt01afw4hghgbd";
 
-    void init(Vec2i tile);
+    void init();
+    void RefreshList(Vec2i tile);
 
 private:
     void addRows() override;

@@ -50,8 +50,7 @@ void UIZxShopPanel::init() {
     openCatalogue("titleGjpStaticItems", bookmarks().furnitureScrollY, GameFacade::nUIBuyItem);
 }
 
-void UIZxShopPanel::addRows() {
-    const int type = bookmarks().furnitureType;
+void UIZxShopPanel::showFilteredList(int type) {
     for (const SaleItemVO& entry : GameFacade::mDiner->calcSaleStaticItems(type))
         _list->addRow<UIZxShopItem>().reuse(entry);
     for (int i = 0; i < _tabBtns.size(); ++i)

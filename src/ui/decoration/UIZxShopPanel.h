@@ -28,7 +28,8 @@ public:
     void init();
 
 private:
-    void addRows() override;
+    void addRows() override { showFilteredList(bookmarks().furnitureType); }
+    void showFilteredList(int type);
     void onClickTab(int type);
 
     gui::Children<gui::Button, 5> _tabBtns{this, "tabBtn"};

@@ -17,9 +17,13 @@ void UIZxWallItem::onClickBuy() {
     GameFacade::nUIBuyWall.dispatch(*_wall, _vo);
 }
 
-void UIZxWallPanel::init(VWWall& wall) {
-    _wall = &wall;
+void UIZxWallPanel::init() {
     openCatalogue("titleGjpWall", bookmarks().wallScrollY, GameFacade::nUIBuyWall);
+}
+
+void UIZxWallPanel::RefreshList(VWWall& wall) {
+    _wall = &wall;
+    refreshList();
 }
 
 void UIZxWallPanel::addRows() {

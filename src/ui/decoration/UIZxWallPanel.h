@@ -25,7 +25,8 @@ class UIZxWallPanel : public BoundPanel<UIZxWallPanel, Catalogue> {
 public:
     static constexpr auto URL = "ui://yt01afw4hghgb8";
 
-    void init(VWWall& wall);
+    void init();
+    void RefreshList(VWWall& wall);
 
 private:
     void addRows() override;

@@ -41,7 +41,7 @@ void UIEquipShopItem::onClickBuy() {
 void UIEquipShopPanel::init() {
     openModal(Dismiss::OnBackgroundTap);
     _title->setText(localized("titleDjsd"));
-    const auto onDelivery = [this] { restock(); };
+    const auto onDelivery = [this] { onCdEnd(); };
     initRestock("restockCdIntro", onDelivery, onDelivery);
     refresh();
 }
@@ -57,7 +57,7 @@ void UIEquipShopPanel::refresh() {
         _list->addRow<UIEquipShopItem>().reuse(entry);
 }
 
-void UIEquipShopPanel::restock() {
+void UIEquipShopPanel::onCdEnd() {
     GameFacade::mEquip->refillLimitedEquip();
     refresh();
 }

@@ -36,7 +36,8 @@ public:
 private:
     void onClosing() override;
     void refresh();
-    void restock();
+    /// Restocks, whether the wait has run out or been paid away.
+    void onCdEnd();
 };
 
 } // namespace lk

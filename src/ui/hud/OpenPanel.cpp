@@ -66,11 +66,11 @@ void equipmentFor(const std::shared_ptr<EmployeeVO>& employee) {
 }
 
 void wallPicker(VWWall& wall) {
-    UIZxWallPanel::create(wall);
+    UIZxWallPanel::create().RefreshList(wall);
 }
 
 void floorPicker(Vec2i tile) {
-    UIZxFloorPanel::create(tile);
+    UIZxFloorPanel::create().RefreshList(tile);
 }
 
 void offlineReport(const PredictReport& report) {
