@@ -17,6 +17,10 @@ GameDriver::GameDriver(HeadlessPlatform::Settings settings, const SaveEdit& prep
     start();
 }
 
+GameDriver::GameDriver(HeadlessPlatform::Settings settings, FirstRun) : EngineDriver(std::move(settings)) {
+    start();
+}
+
 GameDriver::~GameDriver() = default;
 
 void GameDriver::restart(double secondsClosed) {

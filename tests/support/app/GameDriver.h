@@ -21,6 +21,9 @@ public:
 
     explicit GameDriver(HeadlessPlatform::Settings settings = {}, const SaveEdit& prepareSave = {});
     explicit GameDriver(const SaveEdit& prepareSave) : GameDriver({}, prepareSave) {}
+    /// Asks for a machine that has never run the game, so that the consent question is still to come.
+    struct FirstRun {};
+    GameDriver(HeadlessPlatform::Settings settings, FirstRun);
     ~GameDriver() override;
 
     /// Closes the game as the player would, and starts it again that much later.

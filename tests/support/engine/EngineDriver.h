@@ -44,6 +44,9 @@ public:
 
     /// Null when there is none on the stage.
     gui::Widget* find(std::string_view path) const;
+    static gui::Widget* findIn(gui::Widget& scope, std::string_view path);
+    /// Why a player could not tap its middle; empty when they could.
+    static std::string obstacleTo(gui::Widget& widget);
     /// Whether it is on show, and not in a window that is closing.
     bool sees(std::string_view path) const;
     /// A text's words or a component's title. Fails the test unless it is on show.

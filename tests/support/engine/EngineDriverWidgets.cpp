@@ -49,11 +49,6 @@ bool isOnShow(const Widget& widget) {
     return widget.isShownOnStage();
 }
 
-Widget* findIn(Widget& scope, std::string_view path) {
-    Widget* shown = search(scope, [&](Widget& widget) { return matches(widget, path) && isOnShow(widget); });
-    return shown ? shown : search(scope, [&](Widget& widget) { return matches(widget, path); });
-}
-
 std::string describe(const Widget& widget) {
     const auto* component = dynamic_cast<const gui::Component*>(&widget);
     const std::string name = widget.name().empty() && component ? std::string(component->itemName()) : widget.name();
@@ -70,8 +65,18 @@ Vec2 middleOf(const Widget& widget) {
     return widget.localToGlobal(widget.size() / 2.0F);
 }
 
-/// Why a player could not tap it; empty when they could.
-std::string obstacleTo(Widget& widget) {
+} // namespace
+
+Widget* EngineDriver::find(std::string_view path) const {
+    return findIn(engine().ui(), path);
+}
+
+Widget* EngineDriver::findIn(Widget& scope, std::string_view path) {
+    Widget* shown = search(scope, [&](Widget& widget) { return matches(widget, path) && isOnShow(widget); });
+    return shown ? shown : search(scope, [&](Widget& widget) { return matches(widget, path); });
+}
+
+std::string EngineDriver::obstacleTo(Widget& widget) {
     if (!isOnShow(widget))
         return "is hidden";
     if (!widget.takesInput())
@@ -84,12 +89,6 @@ std::string obstacleTo(Widget& widget) {
         if (ancestor == &widget)
             return "";
     return hit ? "is covered by " + describe(*hit) : "takes no touches";
-}
-
-} // namespace
-
-Widget* EngineDriver::find(std::string_view path) const {
-    return findIn(engine().ui(), path);
 }
 
 bool EngineDriver::sees(std::string_view path) const {
