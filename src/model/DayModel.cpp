@@ -20,6 +20,10 @@ void DayVO::columns(Columns& c) {
     c("realTimestamp", realTimestamp);
 }
 
+std::string DayVO::toString() const {
+    return fmt::format("[DayVO {}日{}分 营业{}", day, minute, isYingye);
+}
+
 void DayModel::loadDayTime() {
     _dayVO = saveDb().first<DayVO>().value();
 }

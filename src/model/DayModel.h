@@ -22,6 +22,9 @@ struct DayVO {
     /// Unix seconds at which this row was last written.
     std::int64_t realTimestamp = 0;
 
+    /// For the log.
+    [[nodiscard]] std::string toString() const;
+
     static constexpr const char* kTable = "DayVO";
     void columns(Columns& c);
 };
@@ -42,6 +45,7 @@ enum class DayPhrase {
 class DayModel : public Object {
 public:
     void loadDayTime();
+    [[nodiscard]] const DayVO& dayVO() const { return _dayVO; }
     /// Writes the row, stamped with the real time from which an absence is counted.
     void saveDayTime();
     /// Seconds, despite the name.

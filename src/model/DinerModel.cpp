@@ -1,5 +1,6 @@
 #include "model/DinerModel.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
@@ -11,6 +12,8 @@
 #include "model/SaveCheck.h"
 #include "model/SaveRows.h"
 #include "model/StatsModel.h"
+
+#include <fmt/core.h>
 
 namespace lk {
 namespace {
@@ -38,6 +41,10 @@ constexpr int kTutorialShiCaiCount = Defines::WARNING_SHICAI_COUNT - 1;
 
 void DinerVO::columns(Columns& c) {
     c("id", id)("name", name)("level", level)("cash", cash)("renqi", renqi);
+}
+
+std::string DinerVO::toString() const {
+    return fmt::format("[DinerVO name={} level={} cash={} renqi={}]", name, level, cash, renqi);
 }
 
 void DinerModel::init() {
@@ -89,6 +96,8 @@ void DinerModel::addRenQi(int change) {
 
 void DinerModel::setCash(int cash) {
     _dinerVO.cash = cash;
+    if (cash < 0)
+        logInfo(_dinerVO.toString());
     saveDb().update(_dinerVO);
     GameFacade::nGamedataCashChanged.dispatch();
 }

@@ -1,5 +1,6 @@
 #include "model/DinerModel.h"
 
+#include "engine/core/Log.h"
 #include "foundation/config/TXLanguageService.h"
 #include "model/CaiYaoModel.h"
 #include "model/DayModel.h"
@@ -38,6 +39,7 @@ void beginWorkday(EmployeeVO& vo) {
 
 void DinerModel::startDayCelue() {
     DayModel& day = *GameFacade::mDay;
+    logInfo("day start: " + day.dayVO().toString());
     day.setDayPhrase(DayPhrase::celue);
     if (!day.getHasPaidGongZi()) {
         GameFacade::mStats->createNewStats();
@@ -85,6 +87,7 @@ void DinerModel::removeEmployee(std::size_t index) {
     const std::shared_ptr<EmployeeVO> vo = _employeeList[index];
     std::erase(_employeeList, vo);
     saveDb().remove(*vo);
+    logInfo("left: " + vo->toString());
     GameFacade::nGamedataEmployeeDeleted.dispatch(vo->id);
 }
 

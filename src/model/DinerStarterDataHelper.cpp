@@ -1,5 +1,6 @@
 #include "model/DinerStarterDataHelper.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "model/DayModel.h"
@@ -90,6 +91,10 @@ void makeDecorations() {
 
 void makeNoMoney() {
     saveDb().update(DinerVO{.name = DinerVO::kStarterName, .cash = -1000});
+}
+
+void makeUnitTestData() {
+    logInfo("DinerStarterDataHelper/makeUnitTestData: the save is left as a new game");
 }
 
 } // namespace lk::DinerStarterDataHelper

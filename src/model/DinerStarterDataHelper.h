@@ -22,5 +22,7 @@ void makeGuideFinished();
 void makeDecorations();
 /// The first level, in debt.
 void makeNoMoney();
+/// Changes nothing, and says so in the log.
+void makeUnitTestData();
 
 } // namespace lk::DinerStarterDataHelper

@@ -18,6 +18,9 @@ struct DinerVO {
     /// Popularity.
     int renqi = 0;
 
+    /// For the log.
+    [[nodiscard]] std::string toString() const;
+
     static constexpr const char* kTable = "DinerVO";
     void columns(Columns& c);
 };

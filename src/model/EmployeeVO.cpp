@@ -7,6 +7,8 @@
 #include "foundation/config/TXLanguageService.h"
 #include "model/GameRuleModel.h"
 
+#include <fmt/core.h>
+
 namespace lk {
 namespace {
 
@@ -47,6 +49,11 @@ std::string EmployeeVO::jobTypeToString(int type) {
     case Defines::ETYPE_YingBin: return localized("迎宾");
     default: return localized("未知职业");
     }
+}
+
+std::string EmployeeVO::toString() const {
+    return fmt::format("EmployeeVOid {},name {},minjie {},xinzi {},jisuan {},chuyi {},meili {},xiangxinli {}{}", id,
+                       name, minjie, xinzi, jisuan, chuyi, meili, xiangxinli, isFired ? "开除了" : "在职");
 }
 
 void EmployeeVO::columns(Columns& c) {

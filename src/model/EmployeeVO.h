@@ -53,6 +53,9 @@ struct EmployeeVO {
     [[nodiscard]] std::string getJobTodayString() const { return jobTypeToString(typeToday); }
     static std::string jobTypeToString(int type);
 
+    /// For the log.
+    [[nodiscard]] std::string toString() const;
+
     static constexpr const char* kTable = "EmployeeVO";
     void columns(Columns& c);
 };

@@ -1,6 +1,7 @@
 #include "model/MissionModel.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
@@ -10,6 +11,8 @@
 #include "model/OwnItemsModel.h"
 #include "model/Saturate.h"
 #include "model/SaveRows.h"
+
+#include <fmt/core.h>
 
 namespace lk {
 namespace {
@@ -106,6 +109,11 @@ const TXCsvMission* MissionModel::tryStartMission() {
     if (const Missions candidates = drawCandidates(); !candidates.empty())
         startMission(*engine().random().pick(candidates));
     return _curHappeningMission;
+}
+
+void MissionModel::startMission(const TXCsvMission& mission) {
+    _curHappeningMission = &mission;
+    logInfo(fmt::format("MissionModel/startMission {}", mission.id));
 }
 
 bool MissionModel::canOffer(const TXCsvMission& mission) const {

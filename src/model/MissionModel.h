@@ -57,7 +57,7 @@ public:
 private:
     [[nodiscard]] bool canOffer(const TXCsvMission& mission) const;
     [[nodiscard]] std::vector<const TXCsvMission*> drawCandidates() const;
-    void startMission(const TXCsvMission& mission) { _curHappeningMission = &mission; }
+    void startMission(const TXCsvMission& mission);
     void startNextMissionCd();
 
     void onUIJuqingChosen(int choiceId);

@@ -1,5 +1,6 @@
 #include "model/PredictModel.h"
 
+#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
@@ -14,6 +15,8 @@
 #include "model/ShiCaiModel.h"
 #include "model/StatsModel.h"
 #include "model/tutorial/NewbeGuideModel.h"
+
+#include <fmt/core.h>
 
 namespace lk {
 namespace {
@@ -129,6 +132,14 @@ void predictDay(PredictReport& report, int orders) {
 
 } // namespace
 
+std::string PredictReport::toString() const {
+    std::string text = fmt::format("[PredictReport 经过了{}天，有效顾客{}人次，收入{}金币]", passedGameDays,
+                                   numSuccOrders, numIncomingCoins);
+    if (hasAbort)
+        text += fmt::format("，但遇到问题{}导致自动营业受阻", abortReason);
+    return text;
+}
+
 bool PredictModel::shouldCalcOfflineEarns() {
     return shouldCalcOfflineEarns(GameFacade::mDay->passedMsSinceLastSave());
 }
@@ -145,6 +156,12 @@ PredictReport PredictModel::calcOfflineEarns() {
 }
 
 PredictReport PredictModel::timeFly(std::int64_t totalGameMinutesPassed) {
+    PredictReport report = playOut(totalGameMinutesPassed);
+    logInfo(report.toString());
+    return report;
+}
+
+PredictReport PredictModel::playOut(std::int64_t totalGameMinutesPassed) {
     PredictReport report;
     checkQuitting(report);
     if (!report.hasAbort && !GameFacade::mDiner->isEveryJobStaffedToday())

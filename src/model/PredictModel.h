@@ -18,6 +18,9 @@ struct PredictReport {
     int numSalary = 0;
     /// Popularity earned by quality ingredients.
     int numHappy = 0;
+
+    /// For the log.
+    [[nodiscard]] std::string toString() const;
 };
 
 /// Plays out the business missed while the game was closed: the rest of today and a few whole days,
@@ -36,6 +39,8 @@ public:
     PredictReport timeFly(std::int64_t totalGameMinutesPassed);
 
 private:
+    static PredictReport playOut(std::int64_t totalGameMinutesPassed);
+
     /// Seconds, despite the name.
     std::int64_t _passedMsSinceLastSave = 0;
 };
