@@ -5,8 +5,6 @@
 #include "model/DinerStarterDataHelper.h"
 #include "model/PredictModel.h"
 
-#include <fmt/format.h>
-
 #include <filesystem>
 
 namespace lk {
@@ -14,43 +12,6 @@ namespace {
 
 class Save : public ModelTest {
 protected:
-    /// Everything that must survive a restart, as the models hold it in memory.
-    static std::string describeState() {
-        std::string text;
-        const auto add = [&text](const char* what, const auto&... values) {
-            text += fmt::format("{} {}\n", what, fmt::join(Texts{fmt::to_string(values)...}, " "));
-        };
-        add("diner", diner().getName(), diner().getLevel(), diner().getCash(), diner().getRenQi());
-        add("day", day().getToday(), day().getMinutes(), day().getIsYingye(), day().getHasPaidGongZi());
-        for (const auto& e : diner().employeeList()) {
-            add("staff", e->id, e->csvId, e->name, e->head, e->body, e->type, e->typeToday, e->xinzi, e->minjie,
-                e->jisuan, e->chuyi, e->meili, e->xiangxinli, e->xiangxinliPlusByTiaoXin, e->isFired, e->isQuiting,
-                e->isHired, e->equipCsvId);
-        }
-        for (const auto& p : diner().staticItemList())
-            add("piece", p->id, p->csvId, p->x, p->y, static_cast<int>(p->direction), static_cast<int>(p->place));
-        for (const Vec2i tile : map().wall1PosList())
-            add("wall and floor", diner().getCsvIdForWall(tile.x, tile.y),
-                diner().getCsvIdForFloor(tile.x, tile.y - 1));
-        for (const auto& entry : diner().calcSaleOrRestoreFloors(false, 0))
-            add("floors in store", entry.csvId, entry.numInStore);
-        for (const TXCsvItem& item : sheets().itemList)
-            add("item", item.id, items().getItemNum(item.id), items().getItemNum(item.id, 1),
-                GameFacade::mLimitedSale->getOrCreateItem(item.id).supplyNum);
-        for (const TXCsvCaiyao& dish : sheets().caiyaoList)
-            add("dish", dish.id, static_cast<int>(dishes().getCaiYao(dish.id)->devState));
-        for (const StatsVO& s : GameFacade::mStats->getRecent7DaysStats()) {
-            add("stats", s.id, s.shouru, s.zhichu, s.gongzi, s.chunlirun, s.zijin, s.clientCount,
-                s.deliveredClientCount, s.runAwayClientCount, s.employeeCount, fmt::join(s.useShiCai, ","));
-        }
-        for (const TXCsvMission& mission : sheets().missionList)
-            add("wins", mission.id, missions().getNumSuccTimes(mission.id));
-        for (int kind = CdModel::CD_THEATER; kind <= CdModel::CD_LEVEL_UPGRADE; kind += 1000)
-            add("wait", kind, cd().getCdEndTime(kind));
-        add("tutorial over", guide().isAllGuideFinished());
-        return text;
-    }
-
     std::string savePath() { return game.platform().dataFolder() + "/diner.bytes"; }
 };
 

@@ -33,6 +33,14 @@ protected:
         return ids;
     }
 
+    /// What has been done so far, and the step to come, survive a restart.
+    void restartBetweenSteps() {
+        const std::string before = describeState();
+        game.restart();
+        drive();
+        ASSERT_EQ(describeState(), before);
+    }
+
     RecordedStage stage;
 };
 
@@ -49,6 +57,7 @@ TEST_F(Tutorial, EachStepWaitsSpeaksOpensItsFeaturesAndEndsWithItsTask) {
     answer();
     answer();
     EXPECT_EQ(stage.calls, (Texts{"hide", "build", "customer", "focus", "pause", "resume"}));
+    restartBetweenSteps();
 
     struct Lesson {
         int step;
@@ -102,6 +111,7 @@ TEST_F(Tutorial, EachStepWaitsSpeaksOpensItsFeaturesAndEndsWithItsTask) {
 
         lesson.task();
         ASSERT_TRUE(game.runUntil([&] { return guide().isGuideStepFinished(lesson.step); }, 1.1));
+        restartBetweenSteps();
     }
     EXPECT_EQ(stage.calls.back(), "resume");
     game.restart();
