@@ -2,6 +2,8 @@
 
 #include "foundation/time/RealTimeUtils.h"
 
+#include <climits>
+
 namespace lk {
 namespace {
 
@@ -110,6 +112,11 @@ TEST_F(Shops, TheQualityOfferStandsUntilItIsBoughtWhole) {
     EXPECT_EQ(items().getItemNum(offer.csvId, 1), 18);
     EXPECT_EQ(diner().getCash(), 128);
     EXPECT_TRUE(cd().isInCd(CdModel::CD_QUALITY_SHICAI));
+
+    for (const TXCsvShicai& row : sheets().shicaiList)
+        edit(row).price2 = INT_MAX / 2;
+    EXPECT_EQ(pantry().getOrCreateQualityShiCai().supplyNum, 18);
+    EXPECT_EQ(pantry().totalPrice4QualityShiCai(), INT_MAX) << "the total stops at the limit";
 }
 
 } // namespace
