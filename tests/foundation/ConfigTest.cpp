@@ -125,6 +125,19 @@ TEST_F(Config, ATrainingTierIncludesItsUpperBound) {
     EXPECT_EQ(config.getRcscTrainEffect(last + 1).coefId, "rcscTrainEffectElse");
 }
 
+TEST(Grades, EachStarHasItsNameAndColour) {
+    const std::tuple<int, const char*, Color> cases[]{{0, "普通", {1, 1, 1, 1}},
+                                                      {1, "优秀", {0, 1, 0, 1}},
+                                                      {2, "精良", {0, 0, 1, 1}},
+                                                      {3, "史诗", {1, 0, 1, 1}},
+                                                      {4, "传说", {1, 0.92156863F, 0.015686275F, 1}},
+                                                      {5, "普通", {1, 1, 1, 1}}};
+    for (const auto& [star, name, color] : cases) {
+        EXPECT_EQ(ConfigModel::GetStarString(star), name);
+        EXPECT_EQ(ConfigModel::GetStarColor(star), color);
+    }
+}
+
 TEST_F(Config, RandomLooksAndTextsIncludeBothEnds) {
     const ConfigModel& config = install(R"({"coefList": [
         {"coefId": "npcMRange", "param1": 1, "param2": 2, "param3": 11, "param4": 12},

@@ -6,6 +6,7 @@
 #include "engine/services/Assets.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/LzmaImage.h"
+#include "foundation/time/TXTrace.h"
 
 namespace lk {
 namespace {
@@ -34,6 +35,7 @@ const std::string& ConfigModel::chosenConfigRef() const {
 }
 
 ConfigModel& ConfigModel::LoadCsvConfigFromAAS() {
+    TXTrace::traceFormat("ConfigModel/LoadCsvConfigFromAAS {0}", chosenConfigRef());
     engine().assets().loadBytes(this, chosenConfigRef(), [this](std::string_view bytes) {
         SetCsvConfig(extract(bytes));
         OnCsvLoaded.dispatch();
@@ -89,6 +91,26 @@ int ConfigModel::randomBodyResId(bool isMale) const {
 
 const TXCsvCoef& ConfigModel::looksOf(bool isMale) const {
     return CsvConfig.coefDic[isMale ? "npcMRange" : "npcFRange"];
+}
+
+std::string ConfigModel::GetStarString(int star) {
+    switch (star) {
+    case 1: return "优秀";
+    case 2: return "精良";
+    case 3: return "史诗";
+    case 4: return "传说";
+    default: return "普通";
+    }
+}
+
+Color ConfigModel::GetStarColor(int star) {
+    switch (star) {
+    case 1: return {0, 1, 0, 1};
+    case 2: return {0, 0, 1, 1};
+    case 3: return {1, 0, 1, 1};
+    case 4: return {1, 0.92156863F, 0.015686275F, 1};
+    default: return {1, 1, 1, 1};
+    }
 }
 
 const TXCsvData& sheets() {
