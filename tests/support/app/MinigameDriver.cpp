@@ -52,9 +52,10 @@ void MinigameDriver::startMission(std::string_view scenename) {
 }
 
 void MinigameDriver::startMissionFromBubble(std::string_view scenename) {
-    noteLaunch(&missionPlayedIn(scenename));
+    const TXCsvMission& played = missionPlayedIn(scenename);
     for (TXCsvMission& mission : GameFacade::mConfig->CsvConfig.missionList)
-        mission.reqLevel = &mission == _mission ? 0 : INT_MAX;
+        mission.reqLevel = &mission == &played ? 0 : INT_MAX;
+    noteLaunch(&played);
     const auto isBubbleInReach = [this] {
         const gui::Widget* bubble = find("MissionBubble");
         return bubble && Rect{160, 240, 320, 480}.contains(bubble->localToRoot());
