@@ -24,7 +24,8 @@ public:
     /// Trains an employee of that job, and runs until the scene is loaded.
     void startTraining(int job);
     /// Runs until the restaurant is back. Fails the test unless the play reported this result once, left
-    /// nothing of itself behind, and paid a mission's reward for a win and only for a win.
+    /// nothing of itself behind, paid a mission's reward for a win and only for a win, and brought back
+    /// the customers whom it had sent away.
     void expectReturn(bool isWon);
 
     int gems() const;
@@ -38,12 +39,15 @@ private:
     void noteLaunch(const TXCsvMission* mission);
     void acceptMission();
     void waitForScene();
+    /// The customers who are seated and who are on their way to a seat, now.
+    static std::pair<int, int> countCustomers();
 
     Object _listener;
     std::vector<bool> _results;
     const TXCsvMission* _mission = nullptr;
     int _winsBefore = 0;
     int _cashInGame = 0;
+    std::pair<int, int> _customersSentAway;
 };
 
 } // namespace lk
