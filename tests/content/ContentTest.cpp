@@ -139,6 +139,14 @@ TEST(AssetCheck, CatchesMissingPicturesMapsAndGlyphs) {
     EXPECT_TRUE(blames(checkPictures(sheets, {{"scene", {"13001"}}}), stove));
     EXPECT_FALSE(blames(checkPictures(sheets, {{"scene", {"13001", "13001T"}}}), stove));
 
+    auto pictures = loadPictures(SPRITE_LIST_DIR);
+    EXPECT_EQ(checkNamedPictures(pictures), Problems{});
+    pictures.at("scene").erase("arrowBL");
+    pictures.at("connect3").erase("gemType06");
+    EXPECT_EQ(checkNamedPictures(pictures),
+              (Problems{"content/art/connect3: the game draws a sprite gemType06, which is missing",
+                        "content/art/scene: the game draws a sprite arrowBL, which is missing"}));
+
     for (const Edit& edit : {Edit{"level", "3", "resName", "nowhere"}, Edit{"level", "3", "areaX", "10"}}) {
         const auto problems = checkMaps(edited(sheets, edit), ASSET_DIR "/LevelMap");
         EXPECT_TRUE(blames(problems, edit));
