@@ -6,7 +6,7 @@
 
 namespace lk::content {
 
-/// Every key of the interface texts that the game shows. A missing one would show the key itself.
+/// The key of every interface text. Without its row, the game would show the key in place of the text.
 inline constexpr std::array<const char*, 329> kTextKeys{
     "tipStaffJob1",
     "tipStaffJob2",
