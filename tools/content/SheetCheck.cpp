@@ -1,6 +1,7 @@
 #include "SheetCheck.h"
 
 #include "Codes.h"
+#include "TextKeys.h"
 
 #include <fmt/core.h>
 
@@ -71,6 +72,21 @@ void checkTranslations(const Row& row, const std::string& name, Problems& proble
     }
 }
 
+/// The texts that are formatted with values must take each of them, whatever their keys say.
+void checkArguments(const Sheets& sheets, Problems& problems) {
+    for (const auto& [key, count] : kTextArguments) {
+        const Row* row = sheets.find("uilanguage", key);
+        if (!row)
+            continue;
+        std::set<std::string> expected;
+        for (int i = 0; i < count; ++i)
+            expected.insert(fmt::format("{{{}", i));
+        const auto column = translatedColumn("lang", kLanguages.front());
+        if (placeholders(row->text(column)) != expected)
+            problems.push_back(row->fault(column, fmt::format("the text must take {{0}} to {{{}}}", count - 1)));
+    }
+}
+
 void checkCells(const Schema& schema, const Row& row, Problems& problems) {
     const auto tryReading = [&](const std::vector<std::string>& columns, auto read) {
         for (const auto& column : columns) {
@@ -113,6 +129,8 @@ void checkForm(const Sheets& sheets, Problems& problems) {
     for (const auto& [sheet, keys] : kRequiredRows)
         requireRows(sheet, keys);
     requireRows("coef", kTrainingTiers);
+    requireRows("uilanguage", kTextKeys);
+    checkArguments(sheets, problems);
     if (sheets.rows("equipment").size() < kCardFaces)
         problems.push_back(fmt::format("equipment.sheet: the card game needs {} rows", kCardFaces));
 }
