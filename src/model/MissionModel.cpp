@@ -1,12 +1,12 @@
 #include "model/MissionModel.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "foundation/time/TXTimer.h"
+#include "foundation/time/TXTrace.h"
 #include "model/DinerModel.h"
 #include "model/OwnItemsModel.h"
 #include "model/Saturate.h"
@@ -113,7 +113,7 @@ const TXCsvMission* MissionModel::tryStartMission() {
 
 void MissionModel::startMission(const TXCsvMission& mission) {
     _curHappeningMission = &mission;
-    logInfo(fmt::format("MissionModel/startMission {}", mission.id));
+    TXTrace::trace(fmt::format("MissionModel/startMission {}", mission.id));
 }
 
 bool MissionModel::canOffer(const TXCsvMission& mission) const {
