@@ -88,6 +88,7 @@ TEST(SheetCheck, NamesTheFileRowAndColumnOfABrokenCell) {
         {"uilanguage", "confirmRecruit", "lang.en", "Hire {0} for {2}?"},
         {"uilanguage", "confirmRecruit", "lang.zh", "雇{0}当{1}吗？"},
         {"uilanguage", "killmole_60秒内打跑了30只鼹鼠", "lang.zh", "赶跑了{0}只鼹鼠"},
+        {"uilanguage", "p0上菜给p1", "lang.zh", "{0}上菜了"},
         {"equipment", "2002", "combineFrom", "2001 2 4001 1"},
         {"equipment", "2002", "combineFrom", "2001 2 4001 1 0 0"},
         {"equipment", "2002", "tearTo", ""},

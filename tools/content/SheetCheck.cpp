@@ -72,8 +72,19 @@ void checkTranslations(const Row& row, const std::string& name, Problems& proble
     }
 }
 
-/// The texts that are formatted with values must take each of them, whatever their keys say.
+/// The texts that are formatted with values must take each of them: those whose keys mark them with
+/// p0, p1 or p2, and those whose keys do not show them.
 void checkArguments(const Sheets& sheets, Problems& problems) {
+    const auto column = translatedColumn("lang", kLanguages.front());
+    for (const Row& row : sheets.rows("uilanguage")) {
+        const auto taken = placeholders(row.text(column));
+        for (std::size_t mark = row.key.find_first_of("pP"); mark != row.key.npos;
+             mark = row.key.find_first_of("pP", mark + 1)) {
+            const char digit = mark + 1 < row.key.size() ? row.key[mark + 1] : ' ';
+            if (digit >= '0' && digit <= '2' && !taken.contains(fmt::format("{{{}", digit)))
+                problems.push_back(row.fault(column, fmt::format("the key marks {{{}}}, which the text lacks", digit)));
+        }
+    }
     for (const auto& [key, count] : kTextArguments) {
         const Row* row = sheets.find("uilanguage", key);
         if (!row)
@@ -81,7 +92,6 @@ void checkArguments(const Sheets& sheets, Problems& problems) {
         std::set<std::string> expected;
         for (int i = 0; i < count; ++i)
             expected.insert(fmt::format("{{{}", i));
-        const auto column = translatedColumn("lang", kLanguages.front());
         if (placeholders(row->text(column)) != expected)
             problems.push_back(row->fault(column, fmt::format("the text must take {{0}} to {{{}}}", count - 1)));
     }
