@@ -113,6 +113,7 @@ TEST_P(Screens, WhackAMole) {
     });
     ASSERT_GT(framesSinceHit, 8);
     game.waitForWindows();
+    game.run(1); // for the stars to come in
     snap("result");
 }
 
@@ -137,6 +138,7 @@ TEST_P(Screens, CardPairs) {
     });
     ASSERT_TRUE(isPairing);
     game.waitForWindows();
+    game.run(1); // for the stars to come in
     snap("result");
 }
 
