@@ -60,6 +60,8 @@ TEST_P(Screens, Match3) {
     game.release();
     game.run(0.45);
     snap("exploding");
+    game.run(0.5);
+    snap("effects");
     while (Match3Player::waitForTurn(game)) {
         Match3Player::trace(game, Match3Player::bestChain());
         game.release();
