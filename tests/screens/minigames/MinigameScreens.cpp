@@ -60,6 +60,8 @@ TEST_P(Screens, Match3) {
     game.release();
     game.run(0.45);
     snap("exploding");
+    game.run(0.5);
+    snap("effects");
     while (Match3Player::waitForTurn(game)) {
         Match3Player::trace(game, Match3Player::bestChain());
         game.release();
@@ -113,6 +115,7 @@ TEST_P(Screens, WhackAMole) {
     });
     ASSERT_GT(framesSinceHit, 8);
     game.waitForWindows();
+    game.run(1); // for the stars to come in
     snap("result");
 }
 
@@ -137,6 +140,7 @@ TEST_P(Screens, CardPairs) {
     });
     ASSERT_TRUE(isPairing);
     game.waitForWindows();
+    game.run(1); // for the stars to come in
     snap("result");
 }
 

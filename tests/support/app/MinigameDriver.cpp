@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigModel.h"
 #include "minigames/frame/MinigameController.h"
 #include "model/DinerModel.h"
+#include "model/EmployeeVO.h"
 #include "model/MissionModel.h"
 #include "model/OwnItemsModel.h"
 #include "scene/DinerSceneView.h"
@@ -81,6 +82,8 @@ void MinigameDriver::startTraining(int job) {
     _customersSentAway = countCustomers();
     for (const auto& employee : GameFacade::mDiner->employeeList()) {
         if (employee->type == job) {
+            _trainee = employee;
+            _traineeSkillsBefore = skillsOf(*employee);
             GameFacade::nLaunchMinigameForTraining.dispatch(employee);
             break;
         }
@@ -93,6 +96,12 @@ void MinigameDriver::expectReturn(bool isWon) {
     const auto [seated, entering] = countCustomers();
     EXPECT_EQ(seated, _customersSentAway.first) << "the seated customers sit down again";
     EXPECT_GE(seated + entering, _customersSentAway.first + _customersSentAway.second);
+    if (_trainee) {
+        if (isWon)
+            EXPECT_GT(skillsOf(*_trainee), _traineeSkillsBefore) << "a won training teaches";
+        else
+            EXPECT_EQ(skillsOf(*_trainee), _traineeSkillsBefore) << "a lost training teaches nothing";
+    }
     if (_mission) {
         EXPECT_EQ(GameFacade::mMission->getNumSuccTimes(_mission->id), _winsBefore + (isWon ? 1 : 0));
         EXPECT_EQ(GameFacade::mDiner->getCash(), _cashInGame + (isWon ? coinsFor(*_mission) : 0));
@@ -130,12 +139,17 @@ int MinigameDriver::timesHeard(std::string_view sound) {
     return static_cast<int>(std::ranges::count(platform().audio().sounds, sound));
 }
 
+int MinigameDriver::skillsOf(const EmployeeVO& employee) {
+    return employee.minjie + employee.jisuan + employee.chuyi + employee.meili;
+}
+
 void MinigameDriver::noteLaunch(const TXCsvMission* mission) {
     // A customer or two at the tables, to be sent away and brought back.
     if (!runUntil([] { return countCustomers().first > 0; }, kLongestWaitForCustomer))
         throw std::runtime_error("no customer sat down");
     _results.clear();
     _mission = mission;
+    _trainee = nullptr;
     _winsBefore = mission ? GameFacade::mMission->getNumSuccTimes(mission->id) : 0;
 }
 
