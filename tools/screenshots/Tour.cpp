@@ -157,6 +157,8 @@ TEST_P(Tour, OfTheRestaurant) {
     game.tap("DropItem");
     game.run(4);
     album.shoot("03-turbo-button");
+    if (!GameFacade::vDiner->baixingList().empty())
+        GameFacade::nPeopleHeadchatHide.dispatch(*GameFacade::vDiner->baixingList().front());
     GameFacade::vUI->showGuideSquare(GameFacade::vDiner->viewOf(*diner.deskList().front()).getGuideBBox(),
                                      localized("G新菜肴的好处"));
     album.shoot("04-guide-square");
