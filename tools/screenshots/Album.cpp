@@ -23,6 +23,7 @@ constexpr float kLeastTarget = 64;
 constexpr float kLeastLetters = 20;
 /// Less than this is the antialiasing of two neighbours, not an overlap.
 constexpr float kLeastOverlap = 6;
+constexpr float kUnseen = 0.01F;
 
 /// The controllers that every button has, and that only a touch moves, and the frame's switch for its
 /// close button, which the layouts set once.
@@ -194,7 +195,9 @@ void Album::inspect(const std::string& shot) {
 
     std::vector<std::pair<const gui::Text*, Rect>> letters;
     for (const gui::Widget* widget : shown) {
-        if (const auto* text = dynamic_cast<const gui::Text*>(widget); text && !text->text().empty()) {
+        // Words shrunk to nothing are waiting to pop up, and are not seen.
+        if (const auto* text = dynamic_cast<const gui::Text*>(widget);
+            text && !text->text().empty() && scaleToRoot(*text) > kUnseen) {
             if (text->overflows())
                 note(shot, *text, "cut off " + describe(*text));
             if (const float size = text->shownFontSize() * scaleToRoot(*text); size < kLeastLetters - 0.5F)
