@@ -14,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace lk {
 namespace {
 
@@ -146,8 +148,11 @@ Missions MissionModel::drawCandidates() const {
 }
 
 void MissionModel::clearHappeningMission() {
-    _curHappeningMission = nullptr;
-    startNextMissionCd();
+    // Only an offer that ends starts the wait. Every closing of the business comes here, and if one
+    // with nobody about started it again, each training and each day's end would put the next
+    // visitor off anew: in fast mode, where a day is shorter than the wait, none would ever come.
+    if (std::exchange(_curHappeningMission, nullptr))
+        startNextMissionCd();
 }
 
 void MissionModel::startNextMissionCd() {
@@ -210,7 +215,8 @@ void MissionModel::makeDrama(int nextChoiceId, std::vector<ChatChoice> lastChoic
 }
 
 void MissionModel::playerRejectMission() {
-    clearHappeningMission();
+    _curHappeningMission = nullptr;
+    startNextMissionCd();
     _curMission = nullptr;
 }
 

@@ -117,6 +117,25 @@ TEST_F(BusinessDay, NothingStartsWhileTheBusinessIsClosed) {
     EXPECT_EQ(stove().sitPeople(), scene().staffOnFloor().at(1));
 }
 
+TEST_F(BusinessDay, MissionVisitorsStillComeWhenEveryDayIsPlayedInFastMode) {
+    enter(tutorialOver());
+    int daysWithAVisitor = 0;
+    for (int today = 1; today <= 4; ++today) {
+        ASSERT_TRUE(runUntil([] { return scene().isOpen(); }, 5));
+        scene().setTurboMode(true);
+        bool hasSeenAVisitor = false;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                hasSeenAVisitor = hasSeenAVisitor || !scene().npcList().empty();
+                return day().getToday() > today;
+            },
+            100));
+        daysWithAVisitor += hasSeenAVisitor ? 1 : 0;
+    }
+    // Such a day is shorter than the wait between two visitors, which each day's end must not restart.
+    EXPECT_GE(daysWithAVisitor, 2);
+}
+
 TEST_F(BusinessDay, ANewDayDoesNotOpenBehindDecorationMode) {
     enter(tutorialOver());
     runToClosing();
