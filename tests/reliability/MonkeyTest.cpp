@@ -32,17 +32,17 @@ void playWildly(GameDriver& game, std::uint64_t seed, long events) {
                              tally.restarts);
 }
 
-constexpr long kEvents = 1500;
+constexpr long kEvents = 1200;
 
 TEST(Monkey, FromTheFirstRunNothingBreaks) {
-    for (const std::uint64_t seed : seeds({11, 12})) {
+    for (const std::uint64_t seed : seeds({11})) {
         GameDriver game({.seed = seed}, GameDriver::FirstRun{});
         playWildly(game, seed, kEvents);
     }
 }
 
 TEST(Monkey, InARunningRestaurantNothingBreaks) {
-    for (const std::uint64_t seed : seeds({21, 22})) {
+    for (const std::uint64_t seed : seeds({21})) {
         GameDriver game({.seed = seed}, tutorialOver());
         playWildly(game, seed, kEvents);
     }

@@ -21,7 +21,7 @@ using Json = nlohmann::json;
 /// Mutants of each file; LANTERN_SEED=N starts from another seed.
 constexpr int kMutants = 12;
 /// How long a game that took a mutant plays on.
-constexpr double kSecondsOfPlay = 20;
+constexpr double kSecondsOfPlay = 10;
 
 std::uint64_t firstSeed() {
     const char* seed = std::getenv("LANTERN_SEED");

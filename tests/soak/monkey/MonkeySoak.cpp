@@ -1,3 +1,6 @@
+#include "foundation/GameFacade.h"
+#include "model/DinerModel.h"
+#include "model/tutorial/NewbeGuideModel.h"
 #include "support/app/Monkey.h"
 #include "support/model/PreparedSaves.h"
 
@@ -34,7 +37,10 @@ TEST(Monkey, AMillionEventsBreakNothing) {
             monkey.play(these);
             monkey.handOver();
         } catch (const std::exception& error) {
-            FAIL() << "LANTERN_SEED=" << seed << " LANTERN_EVENTS=" << these << " repeats it: " << error.what();
+            game->savePicture(fmt::format("Monkey.{}.png", seed));
+            FAIL() << "LANTERN_SEED=" << seed << " LANTERN_EVENTS=" << these << " repeats it: " << error.what()
+                   << "\n(tutorial step " << GameFacade::mNewbeGuide->curStepId() << ", "
+                   << GameFacade::mDiner->getCash() << " coins)";
         }
         // Errors that were logged fail the test when the game goes.
         game.reset();

@@ -125,6 +125,7 @@ void Monkey::check() {
 void Monkey::handOver() {
     Player player(_game);
     const int today = GameFacade::mDay->getToday();
+    std::string lastStuck;
     for (int tries = 0; tries < kMostCalmTries; ++tries) {
         try {
             player.reader.answerAllWindows();
@@ -135,12 +136,22 @@ void Monkey::handOver() {
                                  kLongestCalmWait);
             check();
             return;
-        } catch (const Stuck&) {
+        } catch (const Stuck& stuck) {
             // A half-played mini-game or an odd window is fine, so long as the game can be brought back.
-            _game.pressBack();
+            lastStuck = stuck.what();
+            if (isMinigameUnderWay() && _game.sees("quitBtn")) {
+                // Left half-played, it is given up, as a person would.
+                try {
+                    player.hands.tap("quitBtn").tap("yesBtn");
+                } catch (const Stuck& again) {
+                    lastStuck += std::string("; then ") + again.what();
+                }
+            } else {
+                _game.pressBack();
+            }
         }
     }
-    throw Broken("no calm player could bring the next day about");
+    throw Broken("no calm player could bring the next day about: " + lastStuck);
 }
 
 std::string Monkey::checkBooks() {
