@@ -5,10 +5,13 @@
 #include "model/CdModel.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
+#include "model/RenCaiModel.h"
 #include "model/ShiCaiModel.h"
+#include "model/StatsModel.h"
 #include "support/app/GameDriver.h"
 #include "support/app/player/FloorPlan.h"
 #include "support/app/player/Player.h"
+#include "ui/staff/StaffDisplay.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -98,6 +101,15 @@ private:
             _player.decorator.startEnlarging();
             return;
         }
+        if (const std::vector<std::string> names = replacements(); !names.empty()) {
+            _player.errands.hire(names);
+            return;
+        }
+        if (isAJobEmpty() && !cooldowns.isInCd(CdModel::CD_REFRESH_RECRUIT) && _refreshedOnDay != today()) {
+            _refreshedOnDay = today();
+            _player.errands.askForNewCandidates();
+            return;
+        }
         if (const std::vector<Errands::Order> orders = shopping(); !orders.empty()) {
             _player.errands.buyIngredients(orders);
             return;
@@ -128,19 +140,68 @@ private:
         return 2 * wages;
     }
 
-    static std::vector<Errands::Order> shopping() {
-        std::set<int> needed;
+    static int today() { return GameFacade::mDay->getToday(); }
+
+    static bool hasSomeone(int job) {
+        return std::ranges::any_of(diner().employeeList(),
+                                   [job](const auto& employee) { return employee->type == job; });
+    }
+
+    static bool isAJobEmpty() { return !std::ranges::all_of(StaffDisplay::kJobs, hasSomeone); }
+
+    /// Today's candidates who would fill a job that nobody does, the cheapest of each job.
+    static std::vector<std::string> replacements() {
+        std::vector<std::string> names;
+        for (const int job : StaffDisplay::kJobs) {
+            if (hasSomeone(job))
+                continue;
+            const EmployeeVO* cheapest = nullptr;
+            for (const auto& candidate : GameFacade::mRenCai->todayRencaiList())
+                if (candidate->type == job && (!cheapest || candidate->xinzi < cheapest->xinzi))
+                    cheapest = candidate.get();
+            if (cheapest && cheapest->xinzi < diner().getCash())
+                names.push_back(cheapest->name);
+        }
+        return names;
+    }
+
+    static std::set<int> menuIngredients() {
+        std::set<int> ids;
         for (const auto& dish : GameFacade::mCaiYao->todayCaiDan())
-            needed.insert(sheets().caiyaoDic[dish->csvId].shicai);
+            ids.insert(sheets().caiyaoDic[dish->csvId].shicai);
+        return ids;
+    }
+
+    /// What the shop suggests of each ingredient of today's menu that runs low, if the coins allow.
+    static std::vector<Errands::Order> shopping() {
         std::vector<Errands::Order> orders;
-        for (const int id : needed)
+        for (const int id : menuIngredients())
             if (GameFacade::mShiCai->getShiCai(id)->ownCount < kLowStock &&
                 diner().getCash() > 4 * GameFacade::mShiCai->getShiCaiPrice(sheets().shicaiDic[id]) * kLowStock)
                 orders.push_back({id, std::nullopt});
         return orders;
     }
 
+    void describeSitting() {
+        if (!std::getenv("LANTERN_VERBOSE"))
+            return;
+        std::string stock;
+        for (const int id : menuIngredients())
+            stock += fmt::format(" {}:{}", id, GameFacade::mShiCai->getShiCai(id)->ownCount);
+        const StatsVO& books = GameFacade::mStats->todayStats();
+        std::cout << fmt::format(
+            "    sitting {:4}: day {} {} level {} play {:.0f} min cash {} popularity {} seats {} staff {} "
+            "guests {} served {} stock{}\n",
+            _sittings, today(), GameFacade::mDay->getClockTime(), diner().getLevel(), played() / kMinute,
+            diner().getCash(), diner().getRenQi(), diner().pairCount(), diner().employeeList().size(),
+            books.clientCount, books.deliveredClientCount, stock);
+        std::cout.flush();
+        if (std::getenv("LANTERN_PICTURES"))
+            _game.savePicture(fmt::format("balance-sitting{:04}.png", _sittings));
+    }
+
     void leave() {
+        describeSitting();
         const double away = ++_sittings % 2 == 0 ? kNight : kShortAbsence;
         _away += away;
         _game.restart(away);
@@ -163,6 +224,7 @@ private:
     int _sittings = 0;
     int _stuck = 0;
     bool _canFurnish = true;
+    int _refreshedOnDay = -1;
 };
 
 /// LANTERN_SEED and LANTERN_LEVEL change the run.
