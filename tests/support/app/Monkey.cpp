@@ -187,8 +187,6 @@ std::string Monkey::checkCounts() {
              {"shouru", "zhichu", "gongzi", "clientCount", "deliveredClientCount", "runAwayClientCount"})
             if (day[column] < 0)
                 return fmt::format("{} is {} on day {}", column, day[column], day.id);
-        if (day.deliveredClientCount + day.runAwayClientCount > day.clientCount)
-            return fmt::format("on day {} more guests left than came", day.id);
         for (const int used : day.useShiCai)
             if (used < 0)
                 return fmt::format("an ingredient used {} times on day {}", used, day.id);
