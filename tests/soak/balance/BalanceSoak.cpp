@@ -209,6 +209,13 @@ private:
     }
 
     void report() {
+        // Each level is to take a little longer than the one before.
+        const double minutes = (played() - _lastLevelAt) / kMinute;
+        if (diner().getLevel() > 2) {
+            EXPECT_GT(minutes, _lastLevelMinutes) << "level " << diner().getLevel();
+        }
+        _lastLevelMinutes = minutes;
+        _lastLevelAt = played();
         std::cout << fmt::format(
             "level {:2}  play {:6.1f} min  (days {:4})  cash {:8}  popularity {:6}  seats {:3}  stuck {}\n",
             diner().getLevel(), played() / kMinute, GameFacade::mDay->getToday(), diner().getCash(), diner().getRenQi(),
@@ -225,9 +232,11 @@ private:
     int _stuck = 0;
     bool _canFurnish = true;
     int _refreshedOnDay = -1;
+    double _lastLevelAt = 0;
+    double _lastLevelMinutes = 0;
 };
 
-/// LANTERN_SEED and LANTERN_LEVEL change the run.
+/// LANTERN_SEED and LANTERN_LEVEL change the run; LANTERN_VERBOSE and LANTERN_PICTURES tell more of it.
 TEST(Balance, APlayerWhoNeverWatchesAVideoReachesTheTopLevel) {
     Career(envOr("LANTERN_SEED", 1)).run(static_cast<int>(envOr("LANTERN_LEVEL", 25)));
 }
