@@ -80,6 +80,7 @@ TEST_F(Config, ADamagedDocumentStopsTheGameByName) {
         {imageOf("{\"caiyaoList\": ["), "parse error"},
         {imageOf("[]"), "no list caiyaoList"},
         {imageOf(document(R"({"levelList": {}})")), "no list levelList"},
+        {imageOf(document("{}")), "its list caiyaoList is empty"},
         {imageOf(document(R"({"itemList": [7]})")), "itemList, row 1: id is missing"},
         {imageOf(document(R"({"itemList": [{"id": 1}, {"id": "2"}]})")), "itemList, row 2: id has the wrong type"},
         {imageOf(document(R"({"itemList": [{"id": 4294967297}]})")), "id has the wrong type"},

@@ -26,6 +26,25 @@ ConfigModel& ConfigModel::init(GameConfigVO gameConfigVO, ChosenLanguage languag
     return *this;
 }
 
+namespace {
+
+/// The game draws from every sheet, and falls back to the first level row, so none may be empty.
+void refuseEmptyLists(const TXCsvData& data) {
+    const std::pair<const char*, bool> lists[]{
+        {"caiyaoList", data.caiyaoList.empty()},         {"coefList", data.coefList.empty()},
+        {"equipmentList", data.equipmentList.empty()},   {"itemList", data.itemList.empty()},
+        {"jqlanguageList", data.jqlanguageList.empty()}, {"levelList", data.levelList.empty()},
+        {"minigameList", data.minigameList.empty()},     {"missionList", data.missionList.empty()},
+        {"rencaiList", data.rencaiList.empty()},         {"shicaiList", data.shicaiList.empty()},
+        {"staticitemList", data.staticitemList.empty()}, {"uilanguageList", data.uilanguageList.empty()},
+    };
+    for (const auto& [name, isEmpty] : lists)
+        if (isEmpty)
+            throw std::runtime_error(std::string("its list ") + name + " is empty");
+}
+
+} // namespace
+
 const std::string& ConfigModel::chosenConfigRef() const {
     switch (_language) {
     case ChosenLanguage::chinese: return _gameConfig.jsonBinRef;
@@ -38,6 +57,7 @@ ConfigModel& ConfigModel::LoadCsvConfigFromAAS() {
     TXTrace::traceFormat("ConfigModel/LoadCsvConfigFromAAS {0}", chosenConfigRef());
     engine().assets().loadBytes(this, chosenConfigRef(), [this](std::string_view bytes) {
         SetCsvConfig(extract(bytes));
+        refuseEmptyLists(CsvConfig);
         OnCsvLoaded.dispatch();
     });
     return *this;
