@@ -10,3 +10,7 @@ install(FILES ${link} DESTINATION bin)
 
 install(FILES ${CONTENT_DIR}/lantern-kitchen.desktop DESTINATION share/applications)
 install(FILES ${ASSET_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME lantern-kitchen.png)
+
+# The fonts' licences, as their packages give them, where a packager looks for them.
+install(FILES ${ASSET_DIR}/fonts/Mplus2-licence.txt ${ASSET_DIR}/fonts/LXGWWenKai-licence.txt
+        DESTINATION share/doc/lantern-kitchen)

@@ -28,7 +28,7 @@ void runSql(const std::string& path, const char* sql) {
 
 TEST(Refusal, AMissingOrDamagedAssetIsNamedAndNoSaveIsMade) {
     const ScratchAssets assets;
-    GameDriver game({.assetFolder = assets.folder()});
+    GameDriver game(HeadlessPlatform::Settings{.assetFolder = assets.folder()});
     game.quit();
     std::remove(game.savePath().c_str());
 

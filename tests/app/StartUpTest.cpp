@@ -38,7 +38,7 @@ TEST(StartUp, EachLanguageHasItsOwnLoadingArtAndTextsAndReachesTheGame) {
     std::set<std::string> texts;
     std::set<std::vector<Picture::Pixel>> arts;
     for (const auto& [code, language] : cases) {
-        GameDriver game({.language = code});
+        GameDriver game(HeadlessPlatform::Settings{.language = code});
         EXPECT_EQ(GameFacade::vGameMain->chosenLanguage(), language);
         EXPECT_FALSE(game.isLoadingArtUp());
         texts.insert(localized("quitMsg"));
@@ -157,7 +157,7 @@ TEST(Overlay, RunsTheFirstCallbackOnceWhileTheInterfaceIsHidden) {
 
 TEST(Overlay, HidesTheWholeWorldWhereverTheCameraIs) {
     for (const Vec2 size : {Vec2{360, 800}, Vec2{800, 450}}) {
-        GameDriver game({.screen = {size, Rect::between({0, 0}, size)}});
+        GameDriver game(HeadlessPlatform::Settings{.screen = {size, Rect::between({0, 0}, size)}});
         GameFacade::vGameMain->showLoading([] {});
         game.step();
         Camera& camera = engine().world().camera();

@@ -60,7 +60,7 @@ protected:
     }
 
     static std::shared_ptr<StaticItemVO> buyFurniture(int csvId, Vec2i tile) {
-        const auto piece = diner().addStaticItemSample({.csvId = csvId});
+        auto piece = diner().addStaticItemSample({.csvId = csvId});
         piece->setTile(tile);
         diner().delStaticItemSample();
         diner().finishBuyStaticItem(piece);

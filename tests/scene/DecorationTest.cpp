@@ -9,6 +9,7 @@
 #include "scene/town/LevelMapView.h"
 
 #include <ranges>
+#include <span>
 
 namespace lk {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(Decoration, TheSearchEndsWhenTheRoomIsFull) {
     }
     EXPECT_TRUE(hasToast(localized("没有能够放的位置")));
     EXPECT_EQ(mode().selectedStaticItem(), nullptr);
-    for (const auto& row : diner().decoList() | std::views::drop(1))
+    for (const auto& row : std::span(diner().decoList()).subspan(1))
         EXPECT_TRUE(row->id != 0 && row->x > room.xMin() && row->y > room.yMin() && room.contains(row->tile()));
 }
 

@@ -21,7 +21,7 @@ void await(Signal<>& onLoaded) {
 } // namespace
 
 SavePreparation staffedBy(std::vector<int> jobs) {
-    return [jobs] {
+    return [jobs = std::move(jobs)] {
         tutorialOver()();
         for (int job = Defines::ETYPE_XiaoEr; job <= Defines::ETYPE_YingBin; ++job)
             if (std::ranges::count(jobs, job) == 0)

@@ -12,6 +12,7 @@ auto readRows(const EngineDriver& game, std::string_view list, std::string_view 
     if (!rows)
         throw std::runtime_error("no list " + std::string(list));
     std::vector<std::decay_t<std::invoke_result_t<Read, const Child&>>> values;
+    values.reserve(rows->rowCount());
     for (int i = 0; i < rows->rowCount(); ++i)
         values.push_back(std::invoke(read, rows->row(i).child<Child>(name)));
     return values;

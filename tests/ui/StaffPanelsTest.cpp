@@ -232,6 +232,8 @@ TEST_F(StaffPanels, TheWindowsOfSomeoneWhoLeavesOvernightCloseAndTheListRebuilds
 TEST_F(StaffPanels, TheMarketHiresUntilNobodyIsLeftAndRefreshingStartsAWait) {
     diner().setCash(10'000);
     game.tap("mapBtn").tap("recruitBtn");
+    // A copy, since hiring takes each candidate out of the market's list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const EmployeeList offered = GameFacade::mRenCai->todayRencaiList();
     ASSERT_EQ(rowTexts(game, "list", "nameTf"), namesOf(offered));
     EXPECT_EQ(rowDots(game, "roleBtn"), Dots(offered.size(), false));

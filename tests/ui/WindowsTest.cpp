@@ -185,7 +185,7 @@ TEST_F(Windows, ToastsNeverCoverOneAnotherOrTakeTouches) {
 
 TEST(ChatPanel, HoldsEveryLineOfTheGuideAndTheVisitorsInReadableLetters) {
     for (const char* language : {"zh", "en", "ja"}) {
-        const GameDriver game({.language = language});
+        const GameDriver game(HeadlessPlatform::Settings{.language = language});
         std::vector<std::string> lines;
         for (const TXCsvJqlanguage& row : sheets().jqlanguageList)
             lines.insert(lines.end(), {row.lang1, row.lang2, row.lang3, row.lang4});

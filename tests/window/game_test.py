@@ -44,8 +44,15 @@ class Playing(GameTest):
 
     def test_it_runs_from_where_it_is_installed(self):
         prefix = self.install()
-        for pattern in ("share/applications/*.desktop", "share/icons/*/*/apps/*.png", "lib/*/assets/fonts/*.txt"):
-            self.assertTrue(list(prefix.glob(pattern)), pattern)
+        lines = (prefix / "share/applications/lantern-kitchen.desktop").read_text().splitlines()
+        entry = dict(line.split("=", 1) for line in lines if "=" in line)
+        self.assertTrue((prefix / "bin" / entry["Exec"]).exists(), entry["Exec"])
+        self.assertTrue(list(prefix.glob(f"share/icons/hicolor/*/apps/{entry['Icon']}.png")), entry["Icon"])
+        fonts = [*prefix.glob("lib/*/assets/fonts/*.otf"), *prefix.glob("lib/*/assets/fonts/*.ttf")]
+        self.assertTrue(fonts)
+        for font in fonts:
+            licence = prefix / "share/doc/lantern-kitchen" / (font.name.split("-")[0] + "-licence.txt")
+            self.assertIn("License:", licence.read_text() if licence.exists() else "", font.name)
         game = self.start_new_game(prefix / "bin/lantern-kitchen")
         self.assertEqual(game.stop(), 0)
         wait_for(lambda: "no notification service" in game.errors(), "the installed companion to speak")

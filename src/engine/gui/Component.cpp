@@ -50,10 +50,11 @@ void Component::addChildAt(Widget& child, int index) {
 
 void Component::insert(std::unique_ptr<Widget> child, int index) {
     const auto layerOf = [](const auto& widget) { return widget->_layer; };
-    const auto peers = std::ranges::equal_range(_children, child->_layer, {}, layerOf);
+    const auto first = std::ranges::lower_bound(_children, child->_layer, {}, layerOf);
+    const auto last = std::ranges::upper_bound(_children, child->_layer, {}, layerOf);
     const auto wanted = _children.begin() + std::clamp(index, 0, childCount());
     child->_parent = this;
-    _children.insert(std::clamp(wanted, peers.begin(), peers.end()), std::move(child));
+    _children.insert(std::clamp(wanted, first, last), std::move(child));
 }
 
 std::unique_ptr<Widget> Component::release(Widget& child) {
@@ -241,8 +242,8 @@ Widget* Component::widgetAt(Vec2 point) {
     const bool isInside = area().contains(point);
     if (_isClipping && !isInside)
         return nullptr;
-    for (const auto& child : _children | std::views::reverse)
-        if (Widget* found = child->widgetWithin(point))
+    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
+        if (Widget* found = (*child)->widgetWithin(point))
             return found;
     return _isOpaque && isInside ? this : nullptr;
 }

@@ -70,7 +70,7 @@ protected:
     Widget* widgetAt(Vec2 point) override;
     void applyPart(const layout::Part& part) override;
     void applyTraits(const layout::Traits& traits) override;
-    void setOnStage(bool isOnStage) override;
+    void setOnStage(bool isNowOnStage) override;
     void disposeContents() override;
 
     /// Puts a no-or-yes controller on its page, if the item has it.

@@ -96,7 +96,7 @@ Glyph Fonts::lookUp(char32_t character, Face face) {
     const bool isInFirst = FT_Get_Char_Index(open(order[0]), character) != 0;
     const Typeface typeface = isInFirst ? order[0] : order[1];
 
-    const FT_Face font = open(typeface);
+    FT_Face font = open(typeface);
     const FT_UInt index = FT_Get_Char_Index(font, character);
     FT_Fixed advance = 0;
     FT_Get_Advance(font, index, FT_LOAD_NO_SCALE, &advance);
@@ -114,7 +114,7 @@ const GlyphPicture& Fonts::picture(Glyph glyph, float pixelSize, float outline) 
 }
 
 GlyphPicture Fonts::rasterise(Glyph glyph, float pixelSize, float outline) {
-    const FT_Face font = open(glyph.typeface);
+    FT_Face font = open(glyph.typeface);
     if (FT_Set_Char_Size(font, 0, toFixed(pixelSize), 0, 0) != 0 ||
         FT_Load_Glyph(font, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};

@@ -51,7 +51,7 @@ void detail::throwUnbound(const Component& instance) {
 }
 
 Root::Root() : _fonts(std::make_unique<Fonts>()), _touches(std::make_unique<TouchRouter>(*this)) {
-    Widget::setOnStage(true);
+    Component::setOnStage(true);
     fitScreen();
 
     auto modalLayer = std::make_unique<Graph>();

@@ -46,6 +46,8 @@ QuitOnSignal::QuitOnSignal()
 
 QuitOnSignal::~QuitOnSignal() {
     _listener.request_stop();
+    // Every thread blocks the quit signals, so this only wakes the listener's sigwait.
+    // NOLINTNEXTLINE(bugprone-bad-signal-to-kill-thread)
     pthread_kill(_listener.native_handle(), SIGTERM);
 }
 

@@ -16,6 +16,7 @@ namespace {
 void closeWindows() {
     const gui::Root& root = engine().ui();
     std::vector<Ref<UIOnceWin>> windows;
+    windows.reserve(root.childCount());
     for (int i = 0; i < root.childCount(); ++i)
         windows.emplace_back(dynamic_cast<UIOnceWin*>(&root.childAt(i)));
     for (const Ref<UIOnceWin>& window : windows)

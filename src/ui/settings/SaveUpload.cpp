@@ -59,7 +59,7 @@ void pollNextFrame(const std::shared_ptr<HttpUpload>& request, const std::functi
 
 } // namespace
 
-void start(std::function<void()> onEnd) {
+void start(const std::function<void()>& onEnd) {
     const char* host = std::getenv(kHostVariable);
     if (!host || !isPlainHost(host)) {
         GameFacade::nRtAlertLabel.dispatch(

@@ -9,7 +9,7 @@ namespace lk::SaveUpload {
 
 /// Goes on for as long as the game runs, whatever becomes of the caller. The outcome is logged and shown
 /// as a toast, and then `onEnd` runs; at once if there is no host to send to.
-void start(std::function<void()> onEnd);
+void start(const std::function<void()>& onEnd);
 
 /// A name or an IPv4 address with an optional port: nothing that could change the rest of a URL.
 [[nodiscard]] bool isPlainHost(std::string_view host);

@@ -109,7 +109,7 @@ void UIEmployeeDetailPanel::refreshRadar() {
         distances.push_back(attribute.share());
     }
     // Loyalty has the first label but the last corner.
-    std::ranges::rotate(distances, distances.begin() + 1);
+    std::rotate(distances.begin(), distances.begin() + 1, distances.end());
     _attr->setDistances(std::move(distances));
 }
 
