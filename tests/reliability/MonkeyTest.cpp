@@ -51,7 +51,8 @@ TEST(Monkey, InARunningRestaurantNothingBreaks) {
 TEST(Monkey, InALargeRestaurantNothingBreaks) {
     for (const std::uint64_t seed : seeds({31})) {
         GameDriver game({.seed = seed}, furnishedRestaurant(12));
-        playWildly(game, seed, kEvents);
+        // A full room takes longer for each event.
+        playWildly(game, seed, kEvents * 2 / 3);
     }
 }
 

@@ -139,14 +139,18 @@ void Monkey::handOver() {
         } catch (const Stuck& stuck) {
             // A half-played mini-game or an odd window is fine, so long as the game can be brought back.
             lastStuck = stuck.what();
-            if (isMinigameUnderWay() && _game.sees("quitBtn")) {
-                // Left half-played, it is given up, as a person would.
-                try {
+            try {
+                player.reader.answerAllWindows();
+                if (isMinigameUnderWay() && _game.sees("quitBtn")) {
+                    // Left half-played, it is given up, as a person would.
                     player.hands.tap("quitBtn").tap("yesBtn");
-                } catch (const Stuck& again) {
-                    lastStuck += std::string("; then ") + again.what();
                 }
-            } else {
+                // A purchase left half-placed in the workshop is called off, and the workshop left.
+                for (const char* button : {"cancelBuyBtn", "exitFloorBtn", "exitBtn"})
+                    if (_game.sees(button))
+                        player.hands.tap(button);
+            } catch (const Stuck& again) {
+                lastStuck += std::string("; then ") + again.what();
                 _game.pressBack();
             }
         }

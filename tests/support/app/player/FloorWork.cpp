@@ -47,10 +47,13 @@ bool FloorWork::serveByHand() {
         return _hands.tryTap(*guest);
     if (VWBaiXing* guest = guestWho(kCStatusWillEnter); guest && GameFacade::vDiner->getAvailableSeat())
         return _hands.tryTap(*guest);
-    return guestWho(kCStatusCheckout) && _hands.tryTap(firstOf(GameFacade::mDiner->checkoutList()));
+    return guestWho(kCStatusCheckout) && !GameFacade::mDiner->checkoutList().empty() &&
+           _hands.tryTap(firstOf(GameFacade::mDiner->checkoutList()));
 }
 
 bool FloorWork::workStove() {
+    if (GameFacade::mDiner->cookerList().empty())
+        return false;
     VWStaticItem& stove = firstOf(GameFacade::mDiner->cookerList());
     const bool hasWork = stove.playerHoldCai() ? stove.needDeliver() : guestWho(kCStatusWaitFood) != nullptr;
     return hasWork && _hands.tryTap(stove);
@@ -63,8 +66,9 @@ bool FloorWork::collectHeart() {
         if (item.name() == "DropItem" && EngineDriver::obstacleTo(item).empty())
             return _hands.tryTap(item);
     }
-    // Most hearts are left at the till.
-    _hands.lookAt(firstOf(GameFacade::mDiner->checkoutList()).worldPosition());
+    // Most hearts are left at the till, if there is one: every piece may be sold.
+    if (!GameFacade::mDiner->checkoutList().empty())
+        _hands.lookAt(firstOf(GameFacade::mDiner->checkoutList()).worldPosition());
     return false;
 }
 
