@@ -38,7 +38,10 @@ void UIBottomZx::init() {
     offer(*_exitFloorBtn, "完成", thenShow(&DecorationMode::onGotoGongJiangPu, "main"));
     offer(*_rotateBtn, "btnRotate", [] { GameFacade::vDiner->decoration().rotateSelectedItem(); });
     offer(*_sellBtn, "btnSell", thenShow(&DecorationMode::sellSelectedItem, "main"));
-    offer(*_exitStaticitem, "完成", thenShow(&DecorationMode::deselectStaticItems, "main"));
+    offer(*_exitStaticitem, "完成", [this] {
+        _state->setSelectedPage("main");
+        GameFacade::vDiner->decoration().deselectStaticItems();
+    });
     offer(*_cancelBuyBtn, "取消", thenShow(&DecorationMode::deselectStaticItems, "main"));
     offer(*_confirmBuyBtn, "确认", thenShow(&DecorationMode::confirmBuyStaticItem, "main"));
 

@@ -1,6 +1,9 @@
 #include "ui/decoration/UIZxShopPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/gui/Root.h"
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
@@ -32,7 +35,10 @@ void UIZxShopItem::reuse(const SaleItemVO& entry) {
     _vo = entry;
     const TXCsvStaticitem& row = sheets().staticitemDic[entry.csvId];
     setTitle(row.name);
-    TXFGUIHelper::makeSprite(*_icon, GameFacade::mSpriteRes->getStaticItemFrame(row.resId));
+    // A tall piece is shrunk until its height fits the holder's width.
+    const Sprite* picture = GameFacade::mSpriteRes->getStaticItemFrame(row.resId);
+    const float heightInUnits = picture ? picture->worldBounds().height : 0;
+    TXFGUIHelper::makeSprite(*_icon, picture, _icon->width() / std::max(heightInUnits, 1.0F));
     showPrice(
         {.price = entry.finalPrice, .fullPrice = row.price, .isLocked = entry.isLocked, .reqHappy = row.reqHappy});
 }

@@ -73,6 +73,7 @@ void UIEmployeeDetailPanel::connectButtons() {
 void UIEmployeeDetailPanel::setUpTraining() {
     if (!GameFacade::mNewbeGuide->isUnlocked(Defines::UNLOCK_TRAIN)) {
         _trainBtn->setEnabled(false);
+        _trainCd->setSelectedIndex(0);
         return;
     }
     CdRefreshHelper& display = _cdRefreshHelper.emplace(this);

@@ -35,8 +35,9 @@ void UIEmployeeLi::init(std::shared_ptr<EmployeeVO> vo) {
 void UIEmployeeLi::refresh() {
     showPerson(*_icon);
     _bar->showLoyalty(*_vo);
-    const bool isSuggested = isWorthTraining(*_vo) && std::exchange(oneShotSuggestTrain, false);
-    UIIconBubbleHelper::castOrRemove(*_manageBtn, isSuggested || wantsAttention());
+    // The one suggestion per build goes to the first loyal employee that has no other reason for a bubble.
+    const bool hasBubble = wantsAttention() || (isWorthTraining(*_vo) && std::exchange(oneShotSuggestTrain, false));
+    UIIconBubbleHelper::castOrRemove(*_manageBtn, hasBubble);
 }
 
 bool UIEmployeeLi::wantsAttention() const {
