@@ -125,8 +125,37 @@ def whole_notes(abc):
     return sum(bars[label] for label in field(abc, "P")) * Fraction(field(abc, "M"))
 
 
+LETTERS = "CDEFGAB"
+MAJOR = (0, 2, 4, 5, 7, 9, 11)
+# The degrees of the major scale that make its pentatonic: no fourth, no seventh.
+PENTATONIC_DEGREES = (0, 1, 2, 4, 5)
+NOTE = re.compile(r"([\^_=]*)([A-Ga-g])")
+
+
+def check_pentatonic(abc):
+    """Refuses a tune with a note off the pentatonic scale of its major key."""
+    key = field(abc, "K")
+    if not (found := re.fullmatch(r"([A-G])([#b]?)", key)):
+        raise AudioError(f"the key {key} is not a major key")
+    first = LETTERS.index(found[1])
+    tonic = MAJOR[first] + {"#": 1, "b": -1, "": 0}[found[2]]
+    # Each letter sounds as the degree of the key that it names, unless an accidental says otherwise.
+    in_key = {LETTERS[(first + degree) % 7]: (tonic + MAJOR[degree]) % 12 for degree in range(7)}
+    scale = {(tonic + MAJOR[degree]) % 12 for degree in PENTATONIC_DEGREES}
+    for line in abc.splitlines():
+        if line.startswith("%") or re.match(r"[A-Za-z]:", line):
+            continue
+        for accidental, letter in NOTE.findall(re.sub(r'"[^"]*"|![^!]*!', "", line)):
+            pitch = in_key[letter.upper()]
+            if accidental:
+                pitch = MAJOR[LETTERS.index(letter.upper())] + accidental.count("^") - accidental.count("_")
+            if pitch % 12 not in scale:
+                raise AudioError(f"{accidental}{letter} is not in the pentatonic scale of {key}")
+
+
 def make_tune(abc, scratch):
     """What rings on past the last bar is laid over the first, so that the loop has no seam."""
+    check_pentatonic(abc)
     beat, per_minute = map(Fraction, field(abc, "Q").split("="))
     length = whole_notes(abc)
     samples = f"{round(length / beat / per_minute * 60 * RATE)}s"

@@ -123,7 +123,7 @@ def firework():
 
 NOISES = {
     # name: (dB off the common loudness, what makes the samples)
-    "touch": (-11, lambda: pop(520, 760, 0.06)),
+    "touch": (-6, lambda: pop(520, 760, 0.06)),
     "btn": (-4, lambda: blend((0, 1, knock(784)), (0.035, 0.6, pop(700, 1175, 0.08)))),
     "cooking": (-6, lambda: sizzle(1.5, (0.02, 0.5, 0.72))),
     "cooking-t": (

@@ -19,6 +19,7 @@
 #include "model/DinerModel.h"
 #include "model/MapModel.h"
 #include "model/Models.h"
+#include "model/tutorial/NewbeGuideModel.h"
 #include "scene/DinerSceneView.h"
 #include "ui/UIViewController.h"
 #include "ui/dialogs/UIConsentPanel.h"
@@ -63,7 +64,8 @@ struct GameMainController::Parts {
     Registered<DinerSceneView> scene{GameFacade::vDiner};
     Registered<UIViewController> ui{GameFacade::vUI};
     Registered<TXNotificationService> notifications{GameFacade::sOsNotification, gatherReminderFacts};
-    Registered<UnionRewardedAdController> ads{GameFacade::vAd};
+    /// Made on entering the game.
+    std::optional<Registered<UnionRewardedAdController>> ads;
 };
 
 GameMainController::GameMainController() : _chosenLanguage(determineLanguage(engine().platform().language())) {
@@ -74,8 +76,13 @@ GameMainController::GameMainController() : _chosenLanguage(determineLanguage(eng
     world.loadScene(LOADING_SCENE_NAME);
 
     _parts = std::make_unique<Parts>();
-    scheduleLoadingProcess();
     GameFacade::vGameMain = this;
+    try {
+        scheduleLoadingProcess();
+    } catch (...) {
+        GameFacade::vGameMain = nullptr;
+        throw;
+    }
 
     engine().onPaused.addListener(this, &GameMainController::onPaused);
     engine().onFocusGained.addListener(this, &GameMainController::onFocusGained);
@@ -116,6 +123,8 @@ void GameMainController::enterGame() {
     GameFacade::vUI->init();
     GameFacade::vDiner->setUi(*GameFacade::vUI);
     GameFacade::vDiner->startGame();
+    _parts->ads.emplace(GameFacade::vAd);
+    GameFacade::vAd->enableBottomBanner = GameFacade::mNewbeGuide->isAllGuideFinished();
     GameFacade::vAd->start([](auto onAnswer) { UIConsentPanel::create(std::move(onAnswer)); });
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/Foundation.h"
 
 #include "foundation/GameFacade.h"
+#include "foundation/PlayerModel.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/loaders/FguiResModel.h"
 #include "foundation/loaders/SpriteResModel.h"
@@ -14,10 +15,13 @@ namespace lk {
 
 Foundation::Foundation()
     : _config(GameFacade::mConfig), _spriteRes(GameFacade::mSpriteRes), _tileRes(GameFacade::mTileRes),
-      _guiRes(GameFacade::mGuiRes), _playerSettings(GameFacade::mPlayerSettings) {}
+      _guiRes(GameFacade::mGuiRes), _playerSettings(GameFacade::mPlayerSettings) {
+    GameFacade::mPlayer = &PlayerModel::getInstance();
+}
 
 Foundation::~Foundation() {
     GameFacade::mDbManager = nullptr;
+    GameFacade::mPlayer = nullptr;
     SfxService::reset();
     IdService::reset();
 }

@@ -24,6 +24,7 @@ class MapModel;
 class MissionModel;
 class NewbeGuideModel;
 class OwnItemsModel;
+class PlayerModel;
 class PlayerSettingsModel;
 class RenCaiModel;
 class ShiCaiModel;
@@ -63,6 +64,7 @@ struct GameFacade {
     static inline TileResModel* mTileRes = nullptr;
     static inline FguiResModel* mGuiRes = nullptr;
     static inline GameRuleModel* mRule = nullptr;
+    static inline PlayerModel* mPlayer = nullptr;
     static inline DinerModel* mDiner = nullptr;
     static inline OwnItemsModel* mOwnItems = nullptr;
     static inline StatsModel* mStats = nullptr;

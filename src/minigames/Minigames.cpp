@@ -34,10 +34,10 @@ void registerScenes() {
 
 void bindPackages() {
     connect3packBinder::BindAll();
-    BlockShiftPackBinder::BindAll();
-    tappyplanepackBinder::BindAll();
     killmolepackBinder::BindAll();
     fanfanlepackBinder::BindAll();
+    tappyplanepackBinder::BindAll();
+    BlockShiftPackBinder::BindAll();
 }
 
 } // namespace lk::Minigames

@@ -1,10 +1,10 @@
 #include "model/DinerModel.h"
 
-#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "foundation/save/SaveService.h"
+#include "foundation/time/TXTrace.h"
 #include "model/CdModel.h"
 #include "model/DayModel.h"
 #include "model/OwnItemVO.h"
@@ -97,7 +97,7 @@ void DinerModel::addRenQi(int change) {
 void DinerModel::setCash(int cash) {
     _dinerVO.cash = cash;
     if (cash < 0)
-        logInfo(_dinerVO.toString());
+        TXTrace::trace(_dinerVO.toString());
     saveDb().update(_dinerVO);
     GameFacade::nGamedataCashChanged.dispatch();
 }

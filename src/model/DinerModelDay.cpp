@@ -1,7 +1,7 @@
 #include "model/DinerModel.h"
 
-#include "engine/core/Log.h"
 #include "foundation/config/TXLanguageService.h"
+#include "foundation/time/TXTrace.h"
 #include "model/CaiYaoModel.h"
 #include "model/DayModel.h"
 #include "model/GameRuleModel.h"
@@ -39,7 +39,7 @@ void beginWorkday(EmployeeVO& vo) {
 
 void DinerModel::startDayCelue() {
     DayModel& day = *GameFacade::mDay;
-    logInfo("day start: " + day.dayVO().toString());
+    TXTrace::trace("day start: " + day.dayVO().toString());
     day.setDayPhrase(DayPhrase::celue);
     if (!day.getHasPaidGongZi()) {
         GameFacade::mStats->createNewStats();
@@ -87,7 +87,7 @@ void DinerModel::removeEmployee(std::size_t index) {
     const std::shared_ptr<EmployeeVO> vo = _employeeList[index];
     std::erase(_employeeList, vo);
     saveDb().remove(*vo);
-    logInfo("left: " + vo->toString());
+    TXTrace::trace("left: " + vo->toString());
     GameFacade::nGamedataEmployeeDeleted.dispatch(vo->id);
 }
 

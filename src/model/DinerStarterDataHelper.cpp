@@ -1,8 +1,8 @@
 #include "model/DinerStarterDataHelper.h"
 
-#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
+#include "foundation/time/TXTrace.h"
 #include "model/DayModel.h"
 #include "model/DinerVO.h"
 #include "model/EmployeeVO.h"
@@ -94,7 +94,7 @@ void makeNoMoney() {
 }
 
 void makeUnitTestData() {
-    logInfo("DinerStarterDataHelper/makeUnitTestData: the save is left as a new game");
+    TXTrace::trace("DinerStarterDataHelper/makeUnitTestData: the save is left as a new game");
 }
 
 } // namespace lk::DinerStarterDataHelper

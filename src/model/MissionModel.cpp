@@ -1,18 +1,20 @@
 #include "model/MissionModel.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "foundation/time/TXTimer.h"
+#include "foundation/time/TXTrace.h"
 #include "model/DinerModel.h"
 #include "model/OwnItemsModel.h"
 #include "model/Saturate.h"
 #include "model/SaveRows.h"
 
 #include <fmt/core.h>
+
+#include <utility>
 
 namespace lk {
 namespace {
@@ -113,7 +115,7 @@ const TXCsvMission* MissionModel::tryStartMission() {
 
 void MissionModel::startMission(const TXCsvMission& mission) {
     _curHappeningMission = &mission;
-    logInfo(fmt::format("MissionModel/startMission {}", mission.id));
+    TXTrace::trace(fmt::format("MissionModel/startMission {}", mission.id));
 }
 
 bool MissionModel::canOffer(const TXCsvMission& mission) const {
@@ -146,8 +148,11 @@ Missions MissionModel::drawCandidates() const {
 }
 
 void MissionModel::clearHappeningMission() {
-    _curHappeningMission = nullptr;
-    startNextMissionCd();
+    // Only an offer that ends starts the wait. Every closing of the business comes here, and if one
+    // with nobody about started it again, each training and each day's end would put the next
+    // visitor off anew: in fast mode, where a day is shorter than the wait, none would ever come.
+    if (std::exchange(_curHappeningMission, nullptr))
+        startNextMissionCd();
 }
 
 void MissionModel::startNextMissionCd() {
@@ -210,7 +215,8 @@ void MissionModel::makeDrama(int nextChoiceId, std::vector<ChatChoice> lastChoic
 }
 
 void MissionModel::playerRejectMission() {
-    clearHappeningMission();
+    _curHappeningMission = nullptr;
+    startNextMissionCd();
     _curMission = nullptr;
 }
 

@@ -46,7 +46,7 @@ public:
     const TXCsvMission* tryStartMission();
     /// The visitor has left the floor.
     void npcRemoved() { clearHappeningMission(); }
-    /// Ends the offer and starts the wait for the next.
+    /// Ends the offer, if there is one, and starts the wait for the next.
     void clearHappeningMission();
 
     /// Opens the dialogue. `mission` is a row of the sheet.

@@ -1,10 +1,10 @@
 #include "model/PredictModel.h"
 
-#include "engine/core/Log.h"
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
+#include "foundation/time/TXTrace.h"
 #include "model/CaiYaoModel.h"
 #include "model/CsvVOMergeShortcut.h"
 #include "model/DayModel.h"
@@ -157,7 +157,7 @@ PredictReport PredictModel::calcOfflineEarns() {
 
 PredictReport PredictModel::timeFly(std::int64_t totalGameMinutesPassed) {
     PredictReport report = playOut(totalGameMinutesPassed);
-    logInfo(report.toString());
+    TXTrace::trace(report.toString());
     return report;
 }
 

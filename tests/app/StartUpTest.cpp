@@ -113,6 +113,19 @@ TEST(Leaving, AfterTheTutorialEachCooldownHasItsOwnReminder) {
     EXPECT_EQ(texts[40], localized("cdEndLevelUpgrade"));
 }
 
+TEST(Leaving, WhatIsSavedBehindTheLoadingArtKeepsTheTimeAway) {
+    GameDriver game(furnishedRestaurant(3));
+    engine().pause();
+    game.platform().passTime(3600);
+    engine().resume();
+    game.step();
+    ASSERT_TRUE(game.isLoadingArtUp());
+    GameFacade::mDay->saveDayTime(); // as a customer's payment does
+    ASSERT_TRUE(game.runUntil([&] { return !game.isLoadingArtUp(); }));
+    game.waitForWindows();
+    EXPECT_TRUE(game.sees("doubleBtn")) << "no report of the hour away";
+}
+
 TEST(Leaving, AgainBehindTheLoadingArtKeepsTheNewReminders) {
     GameDriver game;
     engine().pause();

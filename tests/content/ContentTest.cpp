@@ -86,6 +86,9 @@ TEST(SheetCheck, NamesTheFileRowAndColumnOfABrokenCell) {
         {"caiyao", "101", "shicai", "11"},
         {"caiyao", "101", "desc.ja", ""},
         {"uilanguage", "confirmRecruit", "lang.en", "Hire {0} for {2}?"},
+        {"uilanguage", "confirmRecruit", "lang.zh", "雇{0}当{1}吗？"},
+        {"uilanguage", "killmole_60秒内打跑了30只鼹鼠", "lang.zh", "赶跑了{0}只鼹鼠"},
+        {"uilanguage", "p0上菜给p1", "lang.zh", "{0}上菜了"},
         {"equipment", "2002", "combineFrom", "2001 2 4001 1"},
         {"equipment", "2002", "combineFrom", "2001 2 4001 1 0 0"},
         {"equipment", "2002", "tearTo", ""},
@@ -118,12 +121,14 @@ TEST(SheetCheck, NamesTheFileRowAndColumnOfABrokenCell) {
 }
 
 TEST(SheetCheck, CatchesMissingAndRepeatedRows) {
-    auto sheets = shippedSheets();
-    std::erase_if(sheets.byName.at("coef"), [](const Row& row) { return row.key == "turbo"; });
-    EXPECT_EQ(checkSheets(sheets), Problems{"coef.sheet: row turbo is missing"});
+    for (const auto& [sheet, key] : {std::pair{"coef", "turbo"}, std::pair{"uilanguage", "G点击灶台"}}) {
+        auto sheets = shippedSheets();
+        std::erase_if(sheets.byName.at(sheet), [&](const Row& row) { return row.key == key; });
+        EXPECT_EQ(checkSheets(sheets), Problems{fmt::format("{}.sheet: row {} is missing", sheet, key)});
+    }
 
     for (const auto& [sheet, key] : {std::pair{"item", "1"}, std::pair{"jqlanguage", "111"}}) {
-        sheets = shippedSheets();
+        auto sheets = shippedSheets();
         sheets.byName.at(sheet).push_back(*sheets.find(sheet, key));
         EXPECT_TRUE(blames(checkSheets(sheets), {sheet, key, "id"}));
     }
@@ -134,6 +139,14 @@ TEST(AssetCheck, CatchesMissingPicturesMapsAndGlyphs) {
     const Edit stove{"staticitem", "3001", "resId"};
     EXPECT_TRUE(blames(checkPictures(sheets, {{"scene", {"13001"}}}), stove));
     EXPECT_FALSE(blames(checkPictures(sheets, {{"scene", {"13001", "13001T"}}}), stove));
+
+    auto pictures = loadPictures(SPRITE_LIST_DIR);
+    EXPECT_EQ(checkNamedPictures(pictures), Problems{});
+    pictures.at("scene").erase("arrowBL");
+    pictures.at("connect3").erase("gemType06");
+    EXPECT_EQ(checkNamedPictures(pictures),
+              (Problems{"content/art/connect3: the game draws a sprite gemType06, which is missing",
+                        "content/art/scene: the game draws a sprite arrowBL, which is missing"}));
 
     for (const Edit& edit : {Edit{"level", "3", "resName", "nowhere"}, Edit{"level", "3", "areaX", "10"}}) {
         const auto problems = checkMaps(edited(sheets, edit), ASSET_DIR "/LevelMap");

@@ -80,6 +80,7 @@ TEST_F(Config, ADamagedDocumentStopsTheGameByName) {
         {imageOf("{\"caiyaoList\": ["), "parse error"},
         {imageOf("[]"), "no list caiyaoList"},
         {imageOf(document(R"({"levelList": {}})")), "no list levelList"},
+        {imageOf(document("{}")), "its list caiyaoList is empty"},
         {imageOf(document(R"({"itemList": [7]})")), "itemList, row 1: id is missing"},
         {imageOf(document(R"({"itemList": [{"id": 1}, {"id": "2"}]})")), "itemList, row 2: id has the wrong type"},
         {imageOf(document(R"({"itemList": [{"id": 4294967297}]})")), "id has the wrong type"},
@@ -123,6 +124,19 @@ TEST_F(Config, ATrainingTierIncludesItsUpperBound) {
     EXPECT_EQ(config.getRcscTrainEffect(first + 1).coefId, "rcscTrainEffect1");
     EXPECT_EQ(config.getRcscTrainEffect(last).coefId, "rcscTrainEffect8");
     EXPECT_EQ(config.getRcscTrainEffect(last + 1).coefId, "rcscTrainEffectElse");
+}
+
+TEST(Grades, EachStarHasItsNameAndColour) {
+    const std::tuple<int, const char*, Color> cases[]{{0, "普通", {1, 1, 1, 1}},
+                                                      {1, "优秀", {0, 1, 0, 1}},
+                                                      {2, "精良", {0, 0, 1, 1}},
+                                                      {3, "史诗", {1, 0, 1, 1}},
+                                                      {4, "传说", {1, 0.92156863F, 0.015686275F, 1}},
+                                                      {5, "普通", {1, 1, 1, 1}}};
+    for (const auto& [star, name, color] : cases) {
+        EXPECT_EQ(ConfigModel::GetStarString(star), name);
+        EXPECT_EQ(ConfigModel::GetStarColor(star), color);
+    }
 }
 
 TEST_F(Config, RandomLooksAndTextsIncludeBothEnds) {

@@ -66,6 +66,13 @@ TEST(Formats, NumbersAndDurations) {
     for (const auto& [value, text] :
          {std::pair{999, "999"}, {12345, "12.3K"}, {999999, "1,000.0K"}, {2100000000, "2.1G"}, {-123456, "-123,456"}})
         EXPECT_EQ(BigNumberFormat::format(value), text);
+    for (const auto& [value, text] : {std::pair{999.94F, "999.9"},
+                                      {1234.0F, "1.234K"},
+                                      {999'999.0F, "999.999K"},
+                                      {2.5e13F, "25.000T"},
+                                      {2e36F, "2.000C"},
+                                      {3e38F, "300.000C"}})
+        EXPECT_EQ(BigNumberFormat::format(value), text);
     EXPECT_EQ(TXFormatUtils::toDurationString(-3725), "-01:-02:-05");
     for (const auto& [seconds, text] : {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {25 * 3600, "25:00:00"}})
         EXPECT_EQ(TXFormatUtils::toCountdownString(seconds), text);

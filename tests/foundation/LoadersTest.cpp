@@ -1,7 +1,10 @@
 #include "engine/core/Errors.h"
+#include "engine/gui/Package.h"
+#include "engine/gui/Root.h"
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
+#include "foundation/loaders/FguiResModel.h"
 #include "foundation/loaders/SpriteResModel.h"
 #include "foundation/loaders/TileResModel.h"
 #include "support/foundation/FoundationDriver.h"
@@ -51,6 +54,25 @@ TEST(Loaders, EveryFloorOfTheSheetGetsATileAndThereMustBeOne) {
     for (TXCsvStaticitem& row : GameFacade::mConfig->CsvConfig.staticitemList)
         row.type = Defines::STATICITEM_TYPE_DECO;
     EXPECT_THROW(GameFacade::mTileRes->loadTileAssets(), FatalError);
+}
+
+TEST(Loaders, TheSixPackagesComeInOrderAndAreBoundAfterTheLast) {
+    FoundationDriver driver;
+    std::vector<std::string> heard;
+    const auto loaded = [&] {
+        std::vector<std::string> names{"bound"};
+        for (const auto& package : engine().ui().packages())
+            names.push_back(package->name());
+        return names;
+    };
+    FguiResModel& packs = GameFacade::mGuiRes->loadUIPacks([&] { heard = loaded(); });
+    bool isDone = false;
+    packs.onCorepacksLoaded.addOnce(&packs, [&] { isDone = !heard.empty(); });
+    EXPECT_TRUE(engine().ui().packages().empty()) << "loaded inside the request";
+    ASSERT_TRUE(driver.runUntil([&] { return isDone; }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"bound", "corepack", "connect3pack", "killmolepack", "fanfanlepack",
+                                               "tappyplanepack", "BlockShiftPack"}));
+    EXPECT_TRUE(engine().ui().packages().front()->findPicture("eHappy1")) << "the core package's pictures";
 }
 
 } // namespace

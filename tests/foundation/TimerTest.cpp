@@ -53,6 +53,25 @@ TEST_F(Timer, ACallbackMayScheduleAndCancelDuringTheStep) {
     EXPECT_EQ(fired, "mnnnnn");
 }
 
+TEST_F(Timer, UnschedulingAllEndsEveryTaskAndStartsTheIdsAgain) {
+    TXTimer::schedule(&owner, note('a'), 0);
+    TXTimer::schedule(
+        &owner, [] { TXTimer::unscheduleAll(); }, 0);
+    const TaskId later = TXTimer::scheduleOnce(&owner, note('b'), 0);
+    driver.step();
+    EXPECT_EQ(fired, "a");
+    EXPECT_EQ(TXTimer::scheduleOnce(&owner, note('c'), 0), 1U);
+    EXPECT_EQ(TXTimer::scheduleOnce(&owner, note('d'), 0), later - 2);
+    TXTimer::unschedule(1);
+    driver.step(2);
+    EXPECT_EQ(fired, "ad");
+
+    TXTimer::unscheduleAll();
+    EXPECT_EQ(TXTimer::schedule(&owner, note('e'), 0), 1U);
+    driver.step();
+    EXPECT_EQ(fired, "ade");
+}
+
 TEST_F(Timer, AfterALongGapARepeatingTaskFiresOnceAndStartsAfresh) {
     TXTimer::schedule(&owner, note('x'), 0.5);
     driver.run(2);

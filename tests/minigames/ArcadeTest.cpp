@@ -76,11 +76,20 @@ TEST_P(Arcade, QuittingLosesOnlyOnceConfirmed) {
     game.expectReturn(false);
 }
 
-TEST_P(Arcade, GemsWinAtOnce) {
+TEST_P(Arcade, GemsWinAtOnceAndTheNextVisitorsBubbleLeadsToAFreshPlay) {
     startMissionPastTheWelcome();
     game.setGems(GameFacade::mConfig->GetCoef("minigamePassGem").param1);
     game.tap("gemWinBtn").tap("yesBtn");
     EXPECT_EQ(game.gems(), 0);
+    game.expectReturn(true);
+    while (game.sees("btnC"))
+        game.tap("btnC").waitForWindows();
+    game.run(1.5); // for what the win has unlocked, if anything
+    while (game.sees("yesBtn"))
+        game.tap("yesBtn").waitForWindows();
+
+    game.startMissionFromBubble(GetParam().scene);
+    playThrough(game);
     game.expectReturn(true);
 }
 

@@ -74,6 +74,20 @@ TEST_F(Missions, OneIsOnOfferAtATimeWithAPauseBetween) {
     EXPECT_TRUE(missions().tryStartMission());
 }
 
+TEST_F(Missions, AClosingWithNoVisitorAboutLeavesThePauseAsItWas) {
+    setCoef("missionCd", 2);
+    ASSERT_TRUE(missions().tryStartMission());
+    missions().clearHappeningMission();
+    game.run(1.5);
+    missions().clearHappeningMission();
+    missions().npcRemoved();
+    game.run(0.6);
+    EXPECT_TRUE(missions().tryStartMission()) << "only the visitor's leaving starts the pause";
+
+    missions().clearHappeningMission();
+    EXPECT_FALSE(missions().tryStartMission()) << "ending an offer still does";
+}
+
 TEST_F(Missions, AWinPaysAtOnceAndAnnouncesItsUnlocksEvenIfTheNextDialogueHasEnded) {
     const TXCsvMission& mission = twoLineMission();
     const TXCsvStaticitem& desk = sheets().staticitemDic[1001];

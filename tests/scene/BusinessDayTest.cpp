@@ -3,6 +3,8 @@
 #include "model/GameRuleModel.h"
 #include "model/RenCaiModel.h"
 #include "scene/decoration/DecorationMode.h"
+#include "scene/people/VWChuShi.h"
+#include "scene/people/VWXiaoEr.h"
 #include "support/app/GameDriver.h"
 
 namespace lk {
@@ -115,6 +117,25 @@ TEST_F(BusinessDay, NothingStartsWhileTheBusinessIsClosed) {
     EXPECT_EQ(stove().sitPeople(), scene().staffOnFloor().at(1));
 }
 
+TEST_F(BusinessDay, MissionVisitorsStillComeWhenEveryDayIsPlayedInFastMode) {
+    enter(tutorialOver());
+    int daysWithAVisitor = 0;
+    for (int today = 1; today <= 4; ++today) {
+        ASSERT_TRUE(runUntil([] { return scene().isOpen(); }, 5));
+        scene().setTurboMode(true);
+        bool hasSeenAVisitor = false;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                hasSeenAVisitor = hasSeenAVisitor || !scene().npcList().empty();
+                return day().getToday() > today;
+            },
+            100));
+        daysWithAVisitor += hasSeenAVisitor ? 1 : 0;
+    }
+    // Such a day is shorter than the wait between two visitors, which each day's end must not restart.
+    EXPECT_GE(daysWithAVisitor, 2);
+}
+
 TEST_F(BusinessDay, ANewDayDoesNotOpenBehindDecorationMode) {
     enter(tutorialOver());
     runToClosing();
@@ -163,6 +184,23 @@ TEST_F(BusinessDay, SomeoneHiredForTomorrowIsOnlyAnnounced) {
     reenter();
     EXPECT_TRUE(hasToast(localizedFormat("p0将在明日到职", candidate->name)));
     EXPECT_TRUE(scene().staffOnFloor().empty());
+}
+
+TEST_F(BusinessDay, ANewJobBeginsTomorrowEvenWhenTheFloorIsSetUpAgainToday) {
+    enter(staffedBy({Defines::ETYPE_XiaoEr}));
+    const auto employee = diner().employeeList().at(0);
+    diner().changeEmployeeType(employee, Defines::ETYPE_ChuShi);
+    EXPECT_TRUE(hasToast(localized("职业变更将会在明日生效")));
+
+    GameFacade::nGotoGongjiangpu.dispatch();
+    GameFacade::nLeaveGongjiangpu.dispatch();
+    ASSERT_EQ(scene().staffOnFloor().size(), 1U);
+    EXPECT_NE(dynamic_cast<VWXiaoEr*>(scene().staffOnFloor()[0]), nullptr);
+
+    runToClosing();
+    ASSERT_TRUE(runUntil([] { return scene().isOpen(); }, 3));
+    ASSERT_EQ(scene().staffOnFloor().size(), 1U);
+    EXPECT_NE(dynamic_cast<VWChuShi*>(scene().staffOnFloor()[0]), nullptr);
 }
 
 TEST_F(BusinessDay, ALongAbsenceIsReportedUnlessThePlayerWasDecorating) {

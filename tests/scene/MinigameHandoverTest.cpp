@@ -106,6 +106,24 @@ TEST_F(Handover, ATrainingIsTheAssignedJobsGameAndPaysOnlyWhenWon) {
     EXPECT_EQ(ui->chats.back().words, localized("培训成功"));
 }
 
+TEST_F(Handover, ATrainingPutsOffTheNextVisitorOnlyIfItSendsOneAway) {
+    const auto visitorComes = [this] {
+        return runUntil([] { return !scene().npcList().empty(); }, Defines::SPAWN_GUOKE_RATE + 0.1);
+    };
+    const double pause = sheets().coefDic["missionCd"].param1;
+    ASSERT_TRUE(visitorComes());
+    train(cashier());
+    GameFacade::nMinigameFinish.dispatch(false);
+    run(pause - 2);
+    EXPECT_TRUE(scene().npcList().empty()) << "the visitor sent away starts the pause";
+
+    // Nobody is about when this one begins, and the pause runs out while it is played.
+    train(cashier());
+    run(0.5);
+    GameFacade::nMinigameFinish.dispatch(false);
+    EXPECT_TRUE(visitorComes());
+}
+
 TEST_F(Handover, ADayThatBeginsDuringATrainingWaitsAndMayHaveSeenTheTraineeOff) {
     const auto trainee = cashier();
     const int jisuan = trainee->jisuan;

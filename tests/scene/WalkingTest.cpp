@@ -14,9 +14,15 @@ public:
 
     int arrivals = 0;
     int ticks = 0;
+    /// Counts on after the walker is gone.
+    int* tally = nullptr;
 
 protected:
-    void onArrive() override { ++arrivals; }
+    void onArrive() override {
+        ++arrivals;
+        if (tally)
+            ++*tally;
+    }
     void tick() override { ++ticks; }
 };
 
@@ -52,6 +58,16 @@ TEST_F(Walking, ArrivesOnceAndNeverInsideTheCall) {
     EXPECT_FALSE(walker.moveTo({21, 13}));
     run(1);
     EXPECT_EQ(walker.arrivals, 2);
+}
+
+TEST_F(Walking, AnArrivalThatIsDueWhenTheWalkerIsGoneNeverComes) {
+    Walker& walker = walkerAt({15, 14});
+    int arrivals = 0;
+    walker.tally = &arrivals;
+    EXPECT_TRUE(walker.moveTo({15, 14}));
+    walker.destroy();
+    run(1);
+    EXPECT_EQ(arrivals, 0);
 }
 
 TEST_F(Walking, FreezesWhilePausedAndIsFiveTimesAsQuickInTurbo) {

@@ -126,6 +126,40 @@ Problems checkPictures(const Sheets& sheets, const Pictures& pictures) {
     return problems;
 }
 
+Problems checkNamedPictures(const Pictures& pictures) {
+    std::map<std::string, std::vector<std::string>> wanted{
+        {"scene", {"highlight", "arrowTL", "arrowTR", "arrowBL", "arrowBR", "sparkle"}},
+        {"loading", {"backdrop", "titleEn", "titleZh", "titleJa"}},
+        {"corepack", {"eNoShiCai", "eAngry1", "eHungry", "eNoSeat", "eHappy1", "eHappy2", "eHappy3"}},
+        {"video", {"backdrop", "ring", "close"}},
+        {"icon", {"icon"}},
+        {"connect3", {"board", "topStrip", "bottomStrip", "link", "missile", "burst", "sparkles"}},
+        {"blockshift", {"rack", "bench", "hover", "flash", "spark"}},
+        {"tappyplane", {"plane", "propeller", "puff", "star", "flash", "floor", "roof", "floorDepths", "roofDepths"}},
+        {"qieqiele", {"cleaver"}},
+        {"killmole", {}},
+        {"fanfanle", {}}};
+    constexpr int kGemColours = 6;
+    constexpr int kGemEffects = 6;
+    for (int n = 1; n <= kGemColours; ++n)
+        for (const char* prefix : {"fuwenGem", "shuxiao_"})
+            wanted["connect3"].push_back(fmt::format("{}{}", prefix, n));
+    for (int n = 1; n <= kGemEffects; ++n)
+        wanted["connect3"].push_back(fmt::format("gemType{:02}", n));
+    for (const char* scene : {"connect3", "blockshift", "tappyplane", "killmole", "fanfanle", "qieqiele"})
+        wanted[scene].emplace_back("backdrop");
+
+    Problems problems;
+    for (const auto& [atlas, names] : wanted) {
+        const auto found = pictures.find(atlas);
+        for (const auto& name : names)
+            if (found == pictures.end() || !found->second.contains(name))
+                problems.push_back(
+                    fmt::format("content/art/{}: the game draws a sprite {}, which is missing", atlas, name));
+    }
+    return problems;
+}
+
 Problems checkMaps(const Sheets& sheets, const std::string& directory) {
     Problems problems;
     for (const Row& level : sheets.rows("level")) {

@@ -16,6 +16,9 @@ Pictures loadPictures(const std::string& directory);
 /// Every dish, item, piece of furniture and person has its pictures.
 Problems checkPictures(const Sheets& sheets, const Pictures& pictures);
 
+/// Every picture that the code asks for by a name of its own, rather than by a number of the sheets.
+Problems checkNamedPictures(const Pictures& pictures);
+
 /// Every level has a built map in the folder, with a room of the level's size.
 Problems checkMaps(const Sheets& sheets, const std::string& directory);
 

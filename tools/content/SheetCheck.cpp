@@ -1,6 +1,7 @@
 #include "SheetCheck.h"
 
 #include "Codes.h"
+#include "TextKeys.h"
 
 #include <fmt/core.h>
 
@@ -71,6 +72,31 @@ void checkTranslations(const Row& row, const std::string& name, Problems& proble
     }
 }
 
+/// The texts that are formatted with values must take each of them: those whose keys mark them with
+/// p0, p1 or p2, and those whose keys do not show them.
+void checkArguments(const Sheets& sheets, Problems& problems) {
+    const auto column = translatedColumn("lang", kLanguages.front());
+    for (const Row& row : sheets.rows("uilanguage")) {
+        const auto taken = placeholders(row.text(column));
+        for (std::size_t mark = row.key.find_first_of("pP"); mark != row.key.npos;
+             mark = row.key.find_first_of("pP", mark + 1)) {
+            const char digit = mark + 1 < row.key.size() ? row.key[mark + 1] : ' ';
+            if (digit >= '0' && digit <= '2' && !taken.contains(fmt::format("{{{}", digit)))
+                problems.push_back(row.fault(column, fmt::format("the key marks {{{}}}, which the text lacks", digit)));
+        }
+    }
+    for (const auto& [key, count] : kTextArguments) {
+        const Row* row = sheets.find("uilanguage", key);
+        if (!row)
+            continue;
+        std::set<std::string> expected;
+        for (int i = 0; i < count; ++i)
+            expected.insert(fmt::format("{{{}", i));
+        if (placeholders(row->text(column)) != expected)
+            problems.push_back(row->fault(column, fmt::format("the text must take {{0}} to {{{}}}", count - 1)));
+    }
+}
+
 void checkCells(const Schema& schema, const Row& row, Problems& problems) {
     const auto tryReading = [&](const std::vector<std::string>& columns, auto read) {
         for (const auto& column : columns) {
@@ -113,6 +139,8 @@ void checkForm(const Sheets& sheets, Problems& problems) {
     for (const auto& [sheet, keys] : kRequiredRows)
         requireRows(sheet, keys);
     requireRows("coef", kTrainingTiers);
+    requireRows("uilanguage", kTextKeys);
+    checkArguments(sheets, problems);
     if (sheets.rows("equipment").size() < kCardFaces)
         problems.push_back(fmt::format("equipment.sheet: the card game needs {} rows", kCardFaces));
 }

@@ -28,8 +28,10 @@ void pack(const Sheets& sheets, const std::string& content, const std::string& a
 Problems checkAssets(const Sheets& sheets, const std::string& assets, const std::string& spriteLists,
                      const std::string& namesSource, const FontCoverage& fonts) {
     Problems all;
-    for (const auto& found : {checkPictures(sheets, loadPictures(spriteLists)), checkMaps(sheets, assets + "/LevelMap"),
-                              checkGlyphs(sheets, fonts), checkGlyphs(namesSource, fonts)})
+    const auto pictures = loadPictures(spriteLists);
+    for (const auto& found :
+         {checkPictures(sheets, pictures), checkNamedPictures(pictures), checkMaps(sheets, assets + "/LevelMap"),
+          checkGlyphs(sheets, fonts), checkGlyphs(namesSource, fonts)})
         all.insert(all.end(), found.begin(), found.end());
     return all;
 }

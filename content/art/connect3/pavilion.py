@@ -76,8 +76,9 @@ def pond():
 
 def tray():
     width, height = COLUMNS * UNIT, ROWS * UNIT
-    body = fill(rounded(-10, -4, width + 24, height + 26, 22), "#140A1E", 0.35)
-    frame = rounded(-9, -13, width + 18, height + 26, 20)
+    # The sides are narrow: on the tallest phones the board leaves only a few pixels at the screen's edges.
+    body = fill(rounded(-6, -4, width + 16, height + 26, 20), "#140A1E", 0.35)
+    frame = rounded(-5, -13, width + 10, height + 26, 18)
     body += gradient(frame, "#D8452F", "#9E2626") + stroke(frame, INK, 3)
     body += gradient(rounded(0, 0, width, height, 14), "#2A1830", "#35191A")
     for column in range(COLUMNS):
@@ -86,7 +87,7 @@ def tray():
             body += fill(cell, "#B98AA8", 0.2 if (column + row) % 2 else 0.1)
     body += stroke(rounded(-1, -1, width + 2, height + 2, 14), GOLD, 3)
     fitting = solid("M-11 34V6Q-11-15 10-15H38Q40-3 28-2H14Q2-2 2 10V24Q1 36-11 34Z", GOLD)
-    corners = both_sides(fitting, width / 2)
+    corners = both_sides(place(fitting, 5, 0), width / 2)
     return place(body + corners + place(corners, width, height, angle=180), 20, 25)
 
 

@@ -1,4 +1,4 @@
-"""The flying game's scenery: far peaks, a river bank below and a cliff above. Each repeats sideways."""
+"""The flying game's scenery: far peaks, and the rock of the gorge below and above. Each repeats sideways."""
 
 import math
 import random
@@ -12,7 +12,6 @@ OVERLAP = 2
 """Each picture runs this far into its neighbours, so that no seam shows."""
 DEPTH, FRINGE = 440, 44
 CLIFF, DEEP_CLIFF = "#A8957F", "#5F4A50"
-RIVER, DEEP_RIVER = "#6FCBC4", "#2F8FA0"
 GRASS = "#7DBE3C"
 ACROSS = (-OVERLAP, PERIOD + 2 * OVERLAP)
 
@@ -83,28 +82,15 @@ def boulders(y, height, colour, seed, count=8):
     return body
 
 
-def sampan(x, y):
-    hull = solid("M-84-22Q-40-4 0-6Q50-6 88-26Q70 16 20 16H-30Q-66 14-84-22Z", WOOD, stroke("M-74-6Q0 16 78-8", DARK_WOOD, 2))
-    awning = solid("M-38-4C-40-56 36-56 34-4Z", STRAW, stroke("M-20-4Q-22-30-14-42M0-4V-44M18-4Q20-30 12-42M-38-22H36", BRONZE, 2))
-    lamp = rod("M62-12L68-70H84", DARK_WOOD, 2.6) + joinery.lantern(84, -54, 10)
-    return place(fill(oval(0, 16, 88, 10), WHITE, 0.35) + lamp + awning + hull, x, y)
-
-
-def lotus(x, y):
-    pads = "".join(solid(oval(dx, dy, r, r * 0.4), GREEN, stroke(f"M{dx} {dy}l{r} -3", garden.PINE, 2)) for dx, dy, r in ((-24, 4, 28), (26, 12, 22)))
-    petals = "".join(place(shape("M0 0C-11-8-8-20 0-27C8-20 11-8 0 0Z", garden.PETAL, 1.4), angle=a) for a in (-62, 62, -30, 30, 0))
-    return place(pads + petals, x, y)
-
-
 def floor():
+    """Grass along the top of courses of rock, which go on below the bottom of any screen."""
     chance = random.Random(1)
-    behind = band(FRINGE + 4, FRINGE + 170, DEEP_CLIFF, DEEP_CLIFF) + band(FRINGE + 140, FRINGE + DEPTH, RIVER, DEEP_RIVER, DEEP_RIVER)
-    body = "".join(fill(oval(x, 176, 74, 13), "#BDEEE4") for x in range(0, PERIOD, 128))
-    body += boulders(128, 70, mix(CLIFF, DEEP_CLIFF, 0.25), 1) + boulders(56, 82, CLIFF, 2, 7)
+    behind = band(FRINGE + 4, FRINGE + DEPTH, DEEP_CLIFF, DEEP_CLIFF)
+    body = ""
+    for course, y in reversed(list(enumerate(range(56, DEPTH - 30, 84)))):
+        body += boulders(y, 82 - course * 2, mix(CLIFF, DEEP_CLIFF, 0.1 + course * 0.2), course + 1, 7 + course % 2)
     body += "".join(garden.foliage(x, 10 + chance.uniform(-2, 3), 42, 17, GRASS, 11) for x in range(0, PERIOD, 64))
     body += "".join(flower(x + chance.uniform(0, 60), chance.uniform(0, 16), 6, chance.choice((WHITE, BLOSSOM))) for x in range(0, PERIOD, 93))
-    ripples = "".join(f"M{chance.uniform(0, PERIOD):.0f} {y}q10 6 20 0q10 6 20 0" for y in range(204, DEPTH - 20, 9))
-    body += stroke(ripples, WHITE, 2.4, 0.4) + sampan(300, 262) + lotus(90, 236) + lotus(620, 232) + lotus(800, 290) + lotus(500, 330)
     return repeating("floor", DEPTH + FRINGE, FRINGE, behind, place(body, 0, FRINGE), 1.6)
 
 
@@ -132,5 +118,5 @@ def roof():
 def sprites():
     yield from (backdrop(), floor(), roof())
     # One unit square, stretched over whatever a very tall screen shows beyond the pictures.
-    for name, colour in (("floorDepths", DEEP_RIVER), ("roofDepths", DEEP_CLIFF)):
-        yield Sprite(name, 8, 8, fill(rounded(0, 0, 8, 8), colour), pixels_per_unit=8, density=1)
+    for name in ("floorDepths", "roofDepths"):
+        yield Sprite(name, 8, 8, fill(rounded(0, 0, 8, 8), DEEP_CLIFF), pixels_per_unit=8, density=1)

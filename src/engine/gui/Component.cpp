@@ -92,6 +92,13 @@ Controller* Component::findController(std::string_view name) const {
     return named(_controllers, name);
 }
 
+std::vector<Controller*> Component::controllers() const {
+    std::vector<Controller*> all;
+    for (const auto& controller : _controllers)
+        all.push_back(controller.get());
+    return all;
+}
+
 Transition* Component::findTransition(std::string_view name) const {
     return named(_transitions, name);
 }

@@ -29,6 +29,8 @@ public:
     Widget* findChild(std::string_view name) const;
     Controller* findController(std::string_view name) const;
     Transition* findTransition(std::string_view name) const;
+    /// In the order that the item lists them.
+    std::vector<Controller*> controllers() const;
 
     /// The child, controller or transition of that name and kind; throws when there is none.
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/services/Assets.h"
 #include "foundation/GameFacade.h"
 #include "foundation/config/LzmaImage.h"
+#include "foundation/time/TXTrace.h"
 
 namespace lk {
 namespace {
@@ -25,6 +26,25 @@ ConfigModel& ConfigModel::init(GameConfigVO gameConfigVO, ChosenLanguage languag
     return *this;
 }
 
+namespace {
+
+/// The game draws from every sheet, and falls back to the first level row, so none may be empty.
+void refuseEmptyLists(const TXCsvData& data) {
+    const std::pair<const char*, bool> lists[]{
+        {"caiyaoList", data.caiyaoList.empty()},         {"coefList", data.coefList.empty()},
+        {"equipmentList", data.equipmentList.empty()},   {"itemList", data.itemList.empty()},
+        {"jqlanguageList", data.jqlanguageList.empty()}, {"levelList", data.levelList.empty()},
+        {"minigameList", data.minigameList.empty()},     {"missionList", data.missionList.empty()},
+        {"rencaiList", data.rencaiList.empty()},         {"shicaiList", data.shicaiList.empty()},
+        {"staticitemList", data.staticitemList.empty()}, {"uilanguageList", data.uilanguageList.empty()},
+    };
+    for (const auto& [name, isEmpty] : lists)
+        if (isEmpty)
+            throw std::runtime_error(std::string("its list ") + name + " is empty");
+}
+
+} // namespace
+
 const std::string& ConfigModel::chosenConfigRef() const {
     switch (_language) {
     case ChosenLanguage::chinese: return _gameConfig.jsonBinRef;
@@ -34,8 +54,10 @@ const std::string& ConfigModel::chosenConfigRef() const {
 }
 
 ConfigModel& ConfigModel::LoadCsvConfigFromAAS() {
+    TXTrace::traceFormat("ConfigModel/LoadCsvConfigFromAAS {0}", chosenConfigRef());
     engine().assets().loadBytes(this, chosenConfigRef(), [this](std::string_view bytes) {
         SetCsvConfig(extract(bytes));
+        refuseEmptyLists(CsvConfig);
         OnCsvLoaded.dispatch();
     });
     return *this;
@@ -89,6 +111,26 @@ int ConfigModel::randomBodyResId(bool isMale) const {
 
 const TXCsvCoef& ConfigModel::looksOf(bool isMale) const {
     return CsvConfig.coefDic[isMale ? "npcMRange" : "npcFRange"];
+}
+
+std::string ConfigModel::GetStarString(int star) {
+    switch (star) {
+    case 1: return "优秀";
+    case 2: return "精良";
+    case 3: return "史诗";
+    case 4: return "传说";
+    default: return "普通";
+    }
+}
+
+Color ConfigModel::GetStarColor(int star) {
+    switch (star) {
+    case 1: return {0, 1, 0, 1};
+    case 2: return {0, 0, 1, 1};
+    case 3: return {1, 0, 1, 1};
+    case 4: return {1, 0.92156863F, 0.015686275F, 1};
+    default: return {1, 1, 1, 1};
+    }
 }
 
 const TXCsvData& sheets() {

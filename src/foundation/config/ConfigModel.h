@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "foundation/config/ChosenLanguage.h"
 #include "foundation/config/GameConfigVO.h"
@@ -26,6 +27,12 @@ public:
     const TXCsvCoef& getRcscTrainEffect(int empMaxAttr) const;
     int randomHeadResId(bool isMale) const;
     int randomBodyResId(bool isMale) const;
+
+    /// The name and colour of a grade of quality, which nothing shows yet. Star 1 to 4; any other is plain.
+    static std::string GetStarString(int star);
+    static Color GetStarColor(int star);
+    /// Room for checks across the sheets once they are loaded; there are none.
+    void AnalyConfig() const {}
 
     const GameConfigVO& gameConfig() const { return _gameConfig; }
     ChosenLanguage language() const { return _language; }

@@ -23,11 +23,12 @@ std::uint64_t littleEndian(std::string_view bytes) {
     return value;
 }
 
-/// The decoder would reserve whatever dictionary the header asks for, up to 4 GB; no text that we
-/// accept can refer back further than its own length.
-std::string withBoundedDictionary(std::string_view image) {
+/// The decoder would reserve whatever dictionary the header asks for, up to 4 GB; no text can refer
+/// back further than its own length.
+std::string withBoundedDictionary(std::string_view image, std::uint64_t length) {
     const std::string_view field = image.substr(kDictionaryAt, kLengthAt - kDictionaryAt);
-    const std::uint64_t size = std::min<std::uint64_t>(littleEndian(field), kLongestText);
+    const std::uint64_t size =
+        std::min<std::uint64_t>(littleEndian(field), std::max<std::uint64_t>(length, LZMA_DICT_SIZE_MIN));
     std::string bounded(image);
     for (std::size_t i = 0; i < field.size(); ++i)
         bounded[kDictionaryAt + i] = static_cast<char>(size >> (8 * i));
@@ -43,7 +44,7 @@ std::string decodeLzmaImage(std::string_view image) {
     if (length > kLongestText)
         throw std::runtime_error("its stated length is absurd");
 
-    const std::string input = withBoundedDictionary(image);
+    const std::string input = withBoundedDictionary(image, length);
     lzma_stream stream = LZMA_STREAM_INIT;
     const std::unique_ptr<lzma_stream, decltype(&lzma_end)> cleanUp(&stream, &lzma_end);
     lzma_ret status = lzma_alone_decoder(&stream, UINT64_MAX);

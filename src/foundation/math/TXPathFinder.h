@@ -17,6 +17,8 @@ class TXPathFinder {
 public:
     static constexpr int TRACKFINDER_MAXTRY = 20000;
     static constexpr int TRACKFINDER_COST_STRAIGHT = 10;
+    /// What a diagonal step would cost. People step to the four neighbours only, so none is taken.
+    static constexpr int TRACKFINDER_COST_DIAGONAL = 14;
 
     using ObstacleTest = std::function<bool(int x, int y)>;
 

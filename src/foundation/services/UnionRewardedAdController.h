@@ -14,6 +14,11 @@ public:
     /// Asks only when no answer is stored.
     void start(const AskConsent& askConsent);
     void onConsent(bool isConsent);
+
+    /// Whether a banner advert may be shown: from game entry on, once the tutorial is over. No banner is
+    /// ever shown, so both only keep their values.
+    bool enableBottomBanner = false;
+    bool isShowBanner = false;
 };
 
 } // namespace lk

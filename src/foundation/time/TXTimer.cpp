@@ -40,10 +40,21 @@ void TXTimer::unschedule(TaskId taskId) {
     // Nodes and widgets that the engine frees after the game has gone may still cancel their tasks.
     if (!instance)
         return;
-    const auto& tasks = instance->_tasks;
-    const auto found = std::ranges::lower_bound(tasks, taskId, {}, &TXTimerTask::id);
-    if (found != tasks.end() && (*found)->id == taskId)
-        (*found)->owner = nullptr;
+    // After unscheduleAll() an id may stand again, behind the ended task that had it before.
+    for (const auto& task : instance->_tasks)
+        if (task->id == taskId && task->owner) {
+            task->owner = nullptr;
+            return;
+        }
+}
+
+void TXTimer::unscheduleAll() {
+    for (const auto& task : instance->_tasks)
+        task->owner = nullptr;
+    // A running step still walks the list by position, and clears it at its end.
+    if (!instance->_isStepping)
+        instance->_tasks.clear();
+    instance->_nextUniqId = 0;
 }
 
 TaskId TXTimer::add(const Object* owner, Callback callBack, double delay, bool isOnce) {
@@ -56,6 +67,7 @@ TaskId TXTimer::add(const Object* owner, Callback callBack, double delay, bool i
 void TXTimer::step() {
     // By position: callbacks append to the list, and what they append waits for the next frame.
     const std::size_t count = _tasks.size();
+    _isStepping = true;
     for (std::size_t i = 0; i < count; ++i) {
         TXTimerTask& task = *_tasks[i];
         if (!task.owner || engine().realTime() < task.beginTime + task.delay)
@@ -66,6 +78,7 @@ void TXTimer::step() {
             guarded(task.callBack);
         task.beginTime = engine().realTime();
     }
+    _isStepping = false;
     std::erase_if(_tasks, [](const auto& task) { return !task->owner; });
 }
 

@@ -31,6 +31,8 @@ public:
     static TaskId scheduleOnce(const Object* owner, Callback callBack, double delay, TaskId existTaskId = 0);
     /// Ignores an id that names no live task.
     static void unschedule(TaskId taskId);
+    /// Cancels every task and starts the ids again, so that the next one given is 1.
+    static void unscheduleAll();
 
 private:
     struct TXTimerTask;
@@ -40,9 +42,10 @@ private:
 
     static inline TXTimer* instance = nullptr;
 
-    /// In the order of their ids. A task that has ended stays until the end of the step.
+    /// In the order they were scheduled. A task that has ended stays until the end of the step.
     std::vector<std::unique_ptr<TXTimerTask>> _tasks;
     TaskId _nextUniqId = 1;
+    bool _isStepping = false;
 };
 
 } // namespace lk

@@ -23,4 +23,19 @@ std::string format(int value) {
     return grouped(std::to_string(value));
 }
 
+std::string format(float value) {
+    constexpr std::string_view kUnits = "KMGTPEZYBNDC";
+    constexpr double kThousand = 1000;
+    if (value < kThousand)
+        return fmt::format("{:.1f}", value);
+    // The last unit takes everything above it too.
+    std::size_t unit = 0;
+    double size = kThousand;
+    while (unit + 1 < kUnits.size() && value >= size * kThousand) {
+        size *= kThousand;
+        ++unit;
+    }
+    return grouped(fmt::format("{:.3f}", value / size)) + kUnits[unit];
+}
+
 } // namespace lk::BigNumberFormat

@@ -59,7 +59,7 @@ C3Gem* C3GameLayer::checkGemTouch(Vec2 worldPoint) const {
 
 void C3GameLayer::checkConnectGemWhenTouch(Vec2 worldPoint) {
     C3Gem* gem = checkGemTouch(worldPoint);
-    if (!gem)
+    if (!gem || !C3MatrixModel::canConnect(*gem->gemVO()))
         return;
     if (_curSelectedGems.empty()) {
         highLightGemsWithColor(gem->gemVO()->color);

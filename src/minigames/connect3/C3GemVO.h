@@ -34,6 +34,10 @@ struct C3GemVO {
     int x = 0;
     int y = 0;
     int color = 1; ///< 1 to kColorCount
+    /// Layers of seal, which keep a gem out of chains. Nothing seals a gem yet.
+    int seal = 0;
+    /// Made by a refill.
+    bool tryAutoConnect = false;
     int itemId = 0;
 };
 

@@ -139,8 +139,11 @@ void C3MatrixModel::dropGemMatrixAndAdd(SXExplodeVO& result) {
             }
             ++lowestFree;
         }
-        for (int y = lowestFree; y < gemMatrixRownum; ++y)
-            putGem(result.addGems.emplace_back(C3GemVO::randomGemByPos(x, y)), x, y);
+        for (int y = lowestFree; y < gemMatrixRownum; ++y) {
+            GemPtr& added = result.addGems.emplace_back(C3GemVO::randomGemByPos(x, y));
+            added->tryAutoConnect = true;
+            putGem(added, x, y);
+        }
     }
 }
 

@@ -30,6 +30,8 @@ public:
     /// Row by row from the bottom.
     GemList allGems() const;
 
+    /// Whether the gem may join a chain.
+    static bool canConnect(const C3GemVO& gemVO) { return gemVO.seal == 0; }
     /// Settles a valid chain, given in the order it was drawn, and leaves the board full again.
     SXExplodeVO explodeGems(const GemList& connectedGems);
     bool checkHasMove() const;

@@ -2,6 +2,7 @@
 
 #include "foundation/config/TXLanguageService.h"
 #include "minigames/tappyplane/TappyPlaneNotifyConst.h"
+#include "ui/TXFGUIHelper.h"
 
 namespace lk {
 
@@ -12,6 +13,7 @@ void UITPWelcome::init() {
 
 void UITappyPlaneMain::init() {
     initFrame(Fit::FullScreen);
+    TXFGUIHelper::keepFullScreenSafeArea(*_safe);
     _isShowWelcome->setSelectedIndex(1);
     _welcome->init();
 }

@@ -36,6 +36,8 @@ private:
     void onResume() override;
 
     gui::Child<gui::Controller> _isShowWelcome{this, "isShowWelcome"};
+    /// All but the sky, within the safe area.
+    gui::Child<gui::Group> _safe{this, "safe"};
     gui::Child<gui::Text> _score{this, "score"};
     gui::Child<UITPWelcome> _welcome{this, "welcome"};
 };

@@ -80,6 +80,7 @@ private:
     void onPlayerCookFinish();
     void onCounterClicked();
     void playerJieZhang();
+    void onPlayerJieZhangFinish();
     /// Fills a progress bar over the piece, then calls `onFinish`.
     void beginPlayerWork(float seconds, TXTimer::Callback onFinish);
 

@@ -122,13 +122,17 @@ void VWStaticItem::playerJieZhang() {
     _jieZhangClient = _jieZhangClientQueue.front();
     _jieZhangClientQueue.pop_front();
     const int ticks = GameFacade::mRule->getJisuanTick(Defines::PLAYER_JISUAN);
-    beginPlayerWork(static_cast<float>(ticks) * Defines::TICK_TIME,
-                    [this] { std::exchange(_jieZhangClient, nullptr)->jiezhangFinish(); });
+    beginPlayerWork(static_cast<float>(ticks) * Defines::TICK_TIME, [this] { onPlayerJieZhangFinish(); });
 
     dismissGuideSquare();
     if (isGuidingFirstClient())
         TXTimer::scheduleOnce(
             this, [] { GameFacade::mNewbeGuide->finishFirstClient(); }, kFirstCheckoutSeconds);
+}
+
+void VWStaticItem::onPlayerJieZhangFinish() {
+    if (VWBaiXing* client = std::exchange(_jieZhangClient, nullptr).get())
+        client->jiezhangFinish();
 }
 
 } // namespace lk

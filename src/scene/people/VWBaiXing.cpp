@@ -245,7 +245,9 @@ void VWBaiXing::startEating() {
 }
 
 void VWBaiXing::finishEating() {
-    GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
+    // A closing clears the tables, and the tutorial's customer outlives it.
+    if (_holdCaiYao)
+        GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
     logLine("顾客0结账去", _baixingName);
     freeSeat();
     if (walkToCheckout()) {

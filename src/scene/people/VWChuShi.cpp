@@ -12,6 +12,12 @@ namespace lk {
 
 using enum TXChuShiStatus;
 
+void VWChuShi::validateAttr() {
+    _holdCaiYao = nullptr;
+    _roleStatus = CSSTATUS_READY;
+    xiaoerNoticed = false;
+}
+
 void VWChuShi::dailySpawn() {
     VWStaticItem* stove = GameFacade::vDiner->getAvailableChufang();
     if (takeStation(stove) && stove->playerHoldCai() && !stove->xiaoerNoticed)
@@ -30,6 +36,7 @@ void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
 void VWChuShi::stopDrive() {
     VWEmployee::stopDrive();
     TXTimer::unschedule(_onCookFinishTimer);
+    validateAttr();
 }
 
 void VWChuShi::tick() {

@@ -27,8 +27,10 @@ public:
     bool xiaoerNoticed = false;
 
 protected:
+    void validateAttr() override;
     void dailySpawn() override;
     void tick() override;
+    /// Also forgets the dish in hand; the dish itself goes with the closing.
     void stopDrive() override;
     /// A chef keeps the pace at which it started work.
     void onTurboMode() override {}

@@ -40,7 +40,8 @@ void VWZhangGui::beginCounting() {
 
 void VWZhangGui::finishCounting() {
     setAct(PeopleAct::stop);
-    std::exchange(_targetClient, nullptr)->jiezhangFinish();
+    if (VWBaiXing* client = std::exchange(_targetClient, nullptr).get())
+        client->jiezhangFinish();
 }
 
 } // namespace lk

@@ -9,7 +9,7 @@
 namespace lk {
 namespace {
 
-constexpr float kFaceScale = 224;
+constexpr float kFaceScale = 128;
 
 } // namespace
 

@@ -6,9 +6,11 @@
 #include "foundation/config/ConfigModel.h"
 #include "minigames/frame/MinigameController.h"
 #include "model/DinerModel.h"
+#include "model/EmployeeVO.h"
 #include "model/MissionModel.h"
 #include "model/OwnItemsModel.h"
 #include "scene/DinerSceneView.h"
+#include "scene/people/VWBaiXing.h"
 #include "support/model/PreparedSaves.h"
 #include "ui/UIOnceWin.h"
 
@@ -22,6 +24,7 @@ namespace {
 constexpr int kMostLines = 12;
 constexpr double kLongestWaitForVisitor = 600;
 constexpr double kFadeOutSeconds = 1.1;
+constexpr double kLongestWaitForCustomer = 120;
 
 const TXCsvMission& missionPlayedIn(std::string_view scenename) {
     for (const TXCsvMission& mission : sheets().missionList)
@@ -50,9 +53,10 @@ void MinigameDriver::startMission(std::string_view scenename) {
 }
 
 void MinigameDriver::startMissionFromBubble(std::string_view scenename) {
-    noteLaunch(&missionPlayedIn(scenename));
+    const TXCsvMission& played = missionPlayedIn(scenename);
     for (TXCsvMission& mission : GameFacade::mConfig->CsvConfig.missionList)
-        mission.reqLevel = &mission == _mission ? 0 : INT_MAX;
+        mission.reqLevel = &mission == &played ? 0 : INT_MAX;
+    noteLaunch(&played);
     const auto isBubbleInReach = [this] {
         const gui::Widget* bubble = find("MissionBubble");
         return bubble && Rect{160, 240, 320, 480}.contains(bubble->localToRoot());
@@ -66,6 +70,7 @@ void MinigameDriver::startMissionFromBubble(std::string_view scenename) {
 void MinigameDriver::acceptMission() {
     for (int line = 0; line < kMostLines && !GameFacade::vDiner->minigame(); ++line) {
         waitForWindows();
+        _customersSentAway = countCustomers();
         tap(sees("btnL") ? "btnL" : "btnC");
     }
     waitForScene();
@@ -74,8 +79,11 @@ void MinigameDriver::acceptMission() {
 
 void MinigameDriver::startTraining(int job) {
     noteLaunch(nullptr);
+    _customersSentAway = countCustomers();
     for (const auto& employee : GameFacade::mDiner->employeeList()) {
         if (employee->type == job) {
+            _trainee = employee;
+            _traineeSkillsBefore = skillsOf(*employee);
             GameFacade::nLaunchMinigameForTraining.dispatch(employee);
             break;
         }
@@ -85,6 +93,15 @@ void MinigameDriver::startTraining(int job) {
 
 void MinigameDriver::expectReturn(bool isWon) {
     ASSERT_TRUE(runUntil([this] { return !_results.empty(); }));
+    const auto [seated, entering] = countCustomers();
+    EXPECT_EQ(seated, _customersSentAway.first) << "the seated customers sit down again";
+    EXPECT_GE(seated + entering, _customersSentAway.first + _customersSentAway.second);
+    if (_trainee) {
+        if (isWon)
+            EXPECT_GT(skillsOf(*_trainee), _traineeSkillsBefore) << "a won training teaches";
+        else
+            EXPECT_EQ(skillsOf(*_trainee), _traineeSkillsBefore) << "a lost training teaches nothing";
+    }
     if (_mission) {
         EXPECT_EQ(GameFacade::mMission->getNumSuccTimes(_mission->id), _winsBefore + (isWon ? 1 : 0));
         EXPECT_EQ(GameFacade::mDiner->getCash(), _cashInGame + (isWon ? coinsFor(*_mission) : 0));
@@ -96,6 +113,15 @@ void MinigameDriver::expectReturn(bool isWon) {
     EXPECT_EQ(find("quitBtn"), nullptr);
     EXPECT_TRUE(sees("top"));
     EXPECT_EQ(platform().audio().playlist, SfxService::BGM_YINGYE);
+}
+
+std::pair<int, int> MinigameDriver::countCustomers() {
+    std::pair<int, int> count;
+    for (const auto& person : GameFacade::vDiner->baixingList()) {
+        count.first += person->isInterruptSitting() ? 1 : 0;
+        count.second += person->isInterruptEntering() ? 1 : 0;
+    }
+    return count;
 }
 
 int MinigameDriver::gems() const {
@@ -113,9 +139,17 @@ int MinigameDriver::timesHeard(std::string_view sound) {
     return static_cast<int>(std::ranges::count(platform().audio().sounds, sound));
 }
 
+int MinigameDriver::skillsOf(const EmployeeVO& employee) {
+    return employee.minjie + employee.jisuan + employee.chuyi + employee.meili;
+}
+
 void MinigameDriver::noteLaunch(const TXCsvMission* mission) {
+    // A customer or two at the tables, to be sent away and brought back.
+    if (!runUntil([] { return countCustomers().first > 0; }, kLongestWaitForCustomer))
+        throw std::runtime_error("no customer sat down");
     _results.clear();
     _mission = mission;
+    _trainee = nullptr;
     _winsBefore = mission ? GameFacade::mMission->getNumSuccTimes(mission->id) : 0;
 }
 

@@ -2,8 +2,11 @@
 
 #include "support/app/GameDriver.h"
 
+#include <memory>
+
 namespace lk {
 
+struct EmployeeVO;
 struct TXCsvMission;
 
 /// A restaurant past its tutorial, from which the player goes into a mini-game and comes back.
@@ -24,7 +27,8 @@ public:
     /// Trains an employee of that job, and runs until the scene is loaded.
     void startTraining(int job);
     /// Runs until the restaurant is back. Fails the test unless the play reported this result once, left
-    /// nothing of itself behind, and paid a mission's reward for a win and only for a win.
+    /// nothing of itself behind, paid a mission's reward or trained the employee for a win and only for a
+    /// win, and brought back the customers whom it had sent away.
     void expectReturn(bool isWon);
 
     int gems() const;
@@ -38,12 +42,18 @@ private:
     void noteLaunch(const TXCsvMission* mission);
     void acceptMission();
     void waitForScene();
+    /// The customers who are seated and who are on their way to a seat, now.
+    static std::pair<int, int> countCustomers();
+    static int skillsOf(const EmployeeVO& employee);
 
     Object _listener;
     std::vector<bool> _results;
     const TXCsvMission* _mission = nullptr;
     int _winsBefore = 0;
     int _cashInGame = 0;
+    std::pair<int, int> _customersSentAway;
+    std::shared_ptr<EmployeeVO> _trainee;
+    int _traineeSkillsBefore = 0;
 };
 
 } // namespace lk

@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2i kFirstStove{6, 5};
 constexpr int kStoveRows[]{5, 4, 6, 3, 7, 1, 9, 10, 12};
 constexpr int kStoolColumns[]{2, 9, 12, 15};
+/// Taken only when the others are full: beyond the cooks, where a table needs an aisle on a long side.
+constexpr int kLastStoolColumn = 8;
 constexpr int kRows = 20;
 
 bool isAisle(int row) {
@@ -26,6 +28,9 @@ std::vector<Spot> stools() {
     std::ranges::stable_sort(spots, {}, [](const Spot& spot) {
         return std::abs(spot.tile.x - kFirstStove.x) + std::abs(spot.tile.y - kFirstStove.y);
     });
+    for (int y = 0; y < kRows; ++y)
+        if (!isAisle(y))
+            spots.push_back({{kLastStoolColumn, y}});
     return spots;
 }
 
@@ -68,6 +73,13 @@ std::vector<Spot> spotsFor(int type) {
     }
 }
 
+/// Whether a piece there has an aisle or a free tile on some side, however the room ends.
+bool isClearOfTheFence(const RectInt& room, Vec2i tile) {
+    const Vec2i inRoom = tile - room.min();
+    const bool isLastColumn = inRoom.x == kLastStoolColumn || inRoom.x == kLastStoolColumn + 1;
+    return !isLastColumn || (inRoom.y > 0 && inRoom.y + 1 < room.height);
+}
+
 /// From a piece's tile to the farthest that it needs: a stool's table, the place of whoever works there.
 Vec2i reachOf(int type) {
     if (type == Defines::STATICITEM_TYPE_CHECKOUT)
@@ -81,7 +93,8 @@ std::optional<Spot> nextSpot(int type) {
     const MapModel& map = *GameFacade::mMap;
     for (Spot spot : spotsFor(type)) {
         spot.tile += map.dinerRect().min();
-        if (map.dinerRect().contains(spot.tile + reachOf(type)) && !map.isObs(spot.tile))
+        if (map.dinerRect().contains(spot.tile + reachOf(type)) && !map.isObs(spot.tile) &&
+            isClearOfTheFence(map.dinerRect(), spot.tile))
             return spot;
     }
     return std::nullopt;

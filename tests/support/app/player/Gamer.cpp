@@ -26,6 +26,9 @@ bool Gamer::playMinigame() {
         return false;
     _hands.waitUntil([] { return static_cast<bool>(MinigameController::running); }, "the mini-game");
     _hands.think(kFadeSeconds);
+    // One that was given up before may end while the screen is dark.
+    if (isOver())
+        return true;
     play(GameFacade::vDiner->minigame()->scenename);
 
     _hands.waitUntil([this] { return isOver() || _hands.game().sees("yesBtn"); }, "the result");
