@@ -123,7 +123,7 @@ TEST(SheetCheck, NamesTheFileRowAndColumnOfABrokenCell) {
 TEST(SheetCheck, CatchesMissingAndRepeatedRows) {
     for (const auto& [sheet, key] : {std::pair{"coef", "turbo"}, std::pair{"uilanguage", "G点击灶台"}}) {
         auto sheets = shippedSheets();
-        std::erase_if(sheets.byName.at(sheet), [&](const Row& row) { return row.key == key; });
+        std::erase_if(sheets.byName.at(sheet), [key = key](const Row& row) { return row.key == key; });
         EXPECT_EQ(checkSheets(sheets), Problems{fmt::format("{}.sheet: row {} is missing", sheet, key)});
     }
 

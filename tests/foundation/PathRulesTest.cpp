@@ -53,7 +53,7 @@ private:
     };
 
     static int manhattan(Vec2i a, Vec2i b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
-    std::size_t key(Vec2i tile) const { return static_cast<std::size_t>(tile.y + tile.x * _rows); }
+    std::size_t key(Vec2i tile) const { return static_cast<std::size_t>(tile.x) * _rows + tile.y; }
     int scoreAt(int position) const { return _nodes[_heap[position - 1]].score; }
     void swapAt(int a, int b) { std::swap(_heap[a - 1], _heap[b - 1]); }
 

@@ -38,9 +38,9 @@ std::string pathOf(const gui::Widget& widget) {
     std::string path = widget.name().empty() ? std::string(typeid(widget).name()) : widget.name();
     for (const gui::Component* parent = widget.parent(); parent && parent->parent(); parent = parent->parent()) {
         if (!parent->name().empty())
-            path = parent->name() + "/" + path;
+            path.insert(0, parent->name() + "/");
         else if (!parent->itemName().empty())
-            path = std::string(parent->itemName()) + "/" + path;
+            path.insert(0, std::string(parent->itemName()) + "/");
     }
     return path;
 }

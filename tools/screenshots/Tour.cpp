@@ -371,27 +371,26 @@ bool answerTopPanel(EngineDriver& game) {
 
 /// Goes into the mini-game of a mission, looks at its welcome, its play and its questions, and loses.
 void visitMinigame(MinigameDriver& game, Album& album, const std::string& scene, const std::function<void()>& play) {
-    const std::string name = scene;
     game.startMission(scene);
-    album.shoot(name + "-1-welcome");
+    album.shoot(scene + "-1-welcome");
     play();
-    album.shoot(name + "-2-playing");
+    album.shoot(scene + "-2-playing");
     game.release();
     if (game.sees("gemWinBtn")) {
         game.tap("gemWinBtn");
-        album.shoot(name + "-3-pass-question");
+        album.shoot(scene + "-3-pass-question");
         game.tap("cancelBtn");
     }
     if (game.sees("quitBtn")) {
         game.tap("quitBtn");
-        album.shoot(name + "-4-quit-question");
+        album.shoot(scene + "-4-quit-question");
         game.tap("yesBtn");
     }
     bool isResultShot = false;
     const auto isOver = [&] { return !game.results().empty() || album.topPanel(); };
     for (int answers = 0; answers < 6 && game.runUntil(isOver, 60) && game.results().empty(); ++answers) {
         if (!std::exchange(isResultShot, true))
-            album.shootPages(name + "-5-result");
+            album.shootPages(scene + "-5-result");
         if (!answerTopPanel(game))
             break;
     }
