@@ -3,10 +3,10 @@
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "support/foundation/FoundationDriver.h"
+#include "support/foundation/LzmaEncode.h"
 #include "support/foundation/ScratchAssets.h"
 
 #include <gtest/gtest.h>
-#include <lzma.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -16,8 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::size_t kLengthAt = 5;
-
 /// The twelve sheets, empty but for the given ones.
 std::string document(std::string_view lists) {
     Json sheets = Json::object();
@@ -26,28 +24,6 @@ std::string document(std::string_view lists) {
         sheets[name + "List"] = Json::array();
     sheets.update(Json::parse(lists));
     return sheets.dump();
-}
-
-std::string withLength(std::string image, std::int64_t length) {
-    for (std::size_t i = 0; i < sizeof length; ++i)
-        image[kLengthAt + i] = static_cast<char>(length >> (8 * i));
-    return image;
-}
-
-std::string imageOf(std::string_view text) {
-    lzma_options_lzma options;
-    lzma_lzma_preset(&options, 0);
-    lzma_stream stream = LZMA_STREAM_INIT;
-    EXPECT_EQ(lzma_alone_encoder(&stream, &options), LZMA_OK);
-    std::string image(2 * text.size() + 100, '\0');
-    stream.next_in = reinterpret_cast<const std::uint8_t*>(text.data());
-    stream.avail_in = text.size();
-    stream.next_out = reinterpret_cast<std::uint8_t*>(image.data());
-    stream.avail_out = image.size();
-    EXPECT_EQ(lzma_code(&stream, LZMA_FINISH), LZMA_STREAM_END);
-    image.resize(stream.total_out);
-    lzma_end(&stream);
-    return withLength(image, std::ssize(text));
 }
 
 class Config : public testing::Test {
@@ -62,8 +38,9 @@ protected:
 
 TEST_F(Config, AnImageYieldsItsTextWithoutTheByteOrderMark) {
     const std::string text = std::string(200'000, 'x') + "灯";
-    EXPECT_EQ(ConfigModel::extract(imageOf("\xEF\xBB\xBF" + text)), text);
-    EXPECT_EQ(ConfigModel::extract(imageOf(text).replace(1, 4, "\xFF\xFF\xFF\xFF")), text) << "a 4 GB dictionary";
+    EXPECT_EQ(ConfigModel::extract(encodeLzmaImage("\xEF\xBB\xBF" + text)), text);
+    EXPECT_EQ(ConfigModel::extract(encodeLzmaImage(text).replace(1, 4, "\xFF\xFF\xFF\xFF")), text)
+        << "a 4 GB dictionary";
 }
 
 TEST_F(Config, ADamagedDocumentStopsTheGameByName) {
@@ -73,18 +50,19 @@ TEST_F(Config, ADamagedDocumentStopsTheGameByName) {
         {"", "header is cut short"},
         {good.substr(0, 12), "header is cut short"},
         {good.substr(0, good.size() / 2), "stream is cut short"},
-        {withLength(good, std::int64_t{1} << 60), "length is absurd"},
-        {withLength(good, -1), "length is absurd"},
-        {withLength(good, 10'000'000), "its stream is"},
+        {withStatedLength(good, std::int64_t{1} << 60), "length is absurd"},
+        {withStatedLength(good, -1), "length is absurd"},
+        {withStatedLength(good, 10'000'000), "its stream is"},
         {"\xFF" + good.substr(1), "stream is corrupt"},
-        {imageOf("{\"caiyaoList\": ["), "parse error"},
-        {imageOf("[]"), "no list caiyaoList"},
-        {imageOf(document(R"({"levelList": {}})")), "no list levelList"},
-        {imageOf(document("{}")), "its list caiyaoList is empty"},
-        {imageOf(document(R"({"itemList": [7]})")), "itemList, row 1: id is missing"},
-        {imageOf(document(R"({"itemList": [{"id": 1}, {"id": "2"}]})")), "itemList, row 2: id has the wrong type"},
-        {imageOf(document(R"({"itemList": [{"id": 4294967297}]})")), "id has the wrong type"},
-        {imageOf(document(R"({"minigameList": [{"id": 1, "args": [1.5]}]})")), "args has the wrong type"},
+        {encodeLzmaImage("{\"caiyaoList\": ["), "parse error"},
+        {encodeLzmaImage("[]"), "no list caiyaoList"},
+        {encodeLzmaImage(document(R"({"levelList": {}})")), "no list levelList"},
+        {encodeLzmaImage(document("{}")), "its list caiyaoList is empty"},
+        {encodeLzmaImage(document(R"({"itemList": [7]})")), "itemList, row 1: id is missing"},
+        {encodeLzmaImage(document(R"({"itemList": [{"id": 1}, {"id": "2"}]})")),
+         "itemList, row 2: id has the wrong type"},
+        {encodeLzmaImage(document(R"({"itemList": [{"id": 4294967297}]})")), "id has the wrong type"},
+        {encodeLzmaImage(document(R"({"minigameList": [{"id": 1, "args": [1.5]}]})")), "args has the wrong type"},
     };
     driver.platform().settings.assetFolder = assets.folder();
     for (const auto& [bytes, fault] : cases) {

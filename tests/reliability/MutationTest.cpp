@@ -2,12 +2,12 @@
 #include "engine/services/Files.h"
 #include "foundation/config/LzmaImage.h"
 #include "support/app/GameDriver.h"
+#include "support/foundation/LzmaEncode.h"
 #include "support/foundation/ScratchAssets.h"
 #include "support/model/PreparedSaves.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <lzma.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -93,25 +93,6 @@ private:
     std::mt19937_64 _random;
 };
 
-std::string lzmaImageOf(std::string_view text) {
-    lzma_options_lzma options;
-    lzma_lzma_preset(&options, 0);
-    lzma_stream stream = LZMA_STREAM_INIT;
-    EXPECT_EQ(lzma_alone_encoder(&stream, &options), LZMA_OK);
-    std::string image(2 * text.size() + 100, '\0');
-    stream.next_in = reinterpret_cast<const std::uint8_t*>(text.data());
-    stream.avail_in = text.size();
-    stream.next_out = reinterpret_cast<std::uint8_t*>(image.data());
-    stream.avail_out = image.size();
-    EXPECT_EQ(lzma_code(&stream, LZMA_FINISH), LZMA_STREAM_END);
-    image.resize(stream.total_out);
-    lzma_end(&stream);
-    const auto length = static_cast<std::int64_t>(text.size());
-    for (std::size_t i = 0; i < sizeof length; ++i)
-        image[5 + i] = static_cast<char>(length >> (8 * i));
-    return image;
-}
-
 enum class Outcome { Played, Refused };
 
 /// Starts the game on what is there: it must either refuse by naming the file or play on without a
@@ -170,8 +151,9 @@ TEST(Mutation, DamagedDocumentsPackagesAndMapsLoadOrAreRefusedByName) {
                 Json tree = Json::parse(kind == Target::Document ? decodeLzmaImage(good) : good);
                 for (int edits = 1 + mutator.below(3); edits > 0; --edits)
                     mutator.json(tree);
-                bad = kind == Target::Document ? lzmaImageOf(tree.dump(-1, ' ', false, Json::error_handler_t::replace))
-                                               : tree.dump(-1, ' ', false, Json::error_handler_t::replace);
+                bad = kind == Target::Document
+                          ? encodeLzmaImage(tree.dump(-1, ' ', false, Json::error_handler_t::replace))
+                          : tree.dump(-1, ' ', false, Json::error_handler_t::replace);
             }
             assets.write(file, bad);
             tally.count(tryToPlay(game, assets.pathOf(file)));
