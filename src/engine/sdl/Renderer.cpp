@@ -36,7 +36,7 @@ Function* glFunction(const char* name) {
 /// The pixels of a page and its smaller copies, or none where they cannot be used.
 std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
     const std::span<const std::uint8_t> pixels = page.pixels();
-    if (!isHalved || !page.isPacked())
+    if (!isHalved || !page.wantsSmallerCopies())
         return {};
     return halvings(pixels, page.size(), atlas_format::kHalvings);
 }
