@@ -24,12 +24,15 @@ void Assets::loadAtlas(const Object* owner, std::string address, std::function<v
 const Atlas& Assets::atlas(const std::string& address) {
     auto& loaded = _atlases[address];
     if (!loaded)
-        blameOn(address, [&] {
-            auto fresh = std::make_unique<Atlas>(readFile(pathOf(address)));
-            _platform.prepareToDraw(*fresh);
-            loaded = std::move(fresh);
-        });
+        blameOn(address, [&] { loaded = std::make_unique<Atlas>(readFile(pathOf(address))); });
+    _platform.prepareToDraw(*loaded);
     return *loaded;
+}
+
+void Assets::releasePictures(const std::string& address) {
+    if (const auto found = _atlases.find(address); found != _atlases.end() && found->second)
+        for (const Texture& page : found->second->pages())
+            page.upload().reset();
 }
 
 std::string Assets::pathOf(std::string_view address) const {

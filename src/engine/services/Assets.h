@@ -26,6 +26,9 @@ public:
 
     /// Loads at once if need be. An atlas and its sprites last as long as the engine.
     const Atlas& atlas(const std::string& address);
+    /// Lets the back end drop what it made of an atlas's pages, for a picture that is seldom shown; they
+    /// are made again when the atlas is next asked for.
+    void releasePictures(const std::string& address);
     std::string pathOf(std::string_view address) const;
 
     /// Serves requests, those that the completions make included, for up to half a frame.
