@@ -16,17 +16,25 @@ void Assets::loadBytes(const Object* owner, std::string address, std::function<v
                          }});
 }
 
-void Assets::loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded) {
-    _requests.push_back({owner, std::move(address),
-                         [this, onLoaded = std::move(onLoaded)](const std::string& which) { onLoaded(atlas(which)); }});
+void Assets::loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded,
+                       Drawn drawn) {
+    _requests.push_back(
+        {owner, std::move(address), [this, onLoaded = std::move(onLoaded), drawn](const std::string& which) {
+             onLoaded(drawn == Drawn::soon ? atlas(which) : loaded(which));
+         }});
 }
 
 const Atlas& Assets::atlas(const std::string& address) {
-    auto& loaded = _atlases[address];
-    if (!loaded)
-        blameOn(address, [&] { loaded = std::make_unique<Atlas>(readFile(pathOf(address))); });
-    _platform.prepareToDraw(*loaded);
-    return *loaded;
+    const Atlas& atlas = loaded(address);
+    _platform.prepareToDraw(atlas);
+    return atlas;
+}
+
+const Atlas& Assets::loaded(const std::string& address) {
+    auto& atlas = _atlases[address];
+    if (!atlas)
+        blameOn(address, [&] { atlas = std::make_unique<Atlas>(readFile(pathOf(address))); });
+    return *atlas;
 }
 
 void Assets::releasePictures(const std::string& address) {

@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
 #include "engine/gui/Root.h"
+#include "engine/services/Assets.h"
 #include "foundation/GameFacade.h"
+#include "foundation/loaders/FguiResModel.h"
 #include "minigames/frame/MinigameView.h"
 #include "scene/DinerSceneView.h"
 #include "ui/UIOnceWin.h"
@@ -25,6 +27,14 @@ void closeWindows() {
 }
 
 } // namespace
+
+// A game is seldom played twice in a row, and its pictures are tens of mebibytes in the renderer.
+MinigameController::~MinigameController() {
+    for (const std::string& address : _atlases)
+        engine().assets().releasePictures(address);
+    if (GameFacade::mGuiRes) // not while the whole game is torn down
+        GameFacade::mGuiRes->releaseMinigamePictures();
+}
 
 void MinigameController::start() {
     running = this;
