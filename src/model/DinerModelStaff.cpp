@@ -4,6 +4,7 @@
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "model/CdModel.h"
+#include "model/EquipModel.h"
 #include "model/ChatVO.h"
 #include "model/GameRuleModel.h"
 #include "model/MapModel.h"
@@ -103,11 +104,8 @@ bool DinerModel::isEmployeeWarning() const {
 }
 
 int DinerModel::calcEmployeeMaxAttrWithoutEquip(const EmployeeVO& vo) {
-    static const TXCsvEquipment kNothing;
-    const TXCsvEquipment& worn = vo.equipCsvId > 0 ? sheets().equipmentDic[vo.equipCsvId] : kNothing;
-    const auto own = [](std::int64_t attribute, int bonus) { return saturate(attribute - bonus); };
-    return std::max({own(vo.minjie, worn.minjie), own(vo.chuyi, worn.chuyi), own(vo.meili, worn.meili),
-                     own(vo.jisuan, worn.jisuan)});
+    const EmployeeVO own = EquipModel::withoutWornPiece(vo);
+    return std::max({own.minjie, own.chuyi, own.meili, own.jisuan});
 }
 
 void DinerModel::calcTrainEmployeePrice(const EmployeeVO& vo, int& price, int& addAttr) {
