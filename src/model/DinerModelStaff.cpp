@@ -36,16 +36,13 @@ int average(int total, int count) {
 
 /// The first free tiles of the room, row by row, and at least one.
 std::vector<Vec2i> firstFreeTiles(int count) {
-    const RectInt room = GameFacade::mMap->dinerRect();
     std::vector<Vec2i> tiles;
-    for (int y = room.yMin(); y < room.yMax(); ++y) {
-        for (int x = room.xMin(); x < room.xMax(); ++x) {
-            if (GameFacade::mMap->isObs(x, y))
-                continue;
-            tiles.emplace_back(x, y);
-            if (std::ssize(tiles) >= count)
-                return tiles;
-        }
+    for (const Vec2i tile : GameFacade::mMap->dinerTiles()) {
+        if (GameFacade::mMap->isObs(tile))
+            continue;
+        tiles.push_back(tile);
+        if (std::ssize(tiles) >= count)
+            break;
     }
     return tiles;
 }
