@@ -208,16 +208,14 @@ void readList(const Json& document, const std::string& name, std::vector<Row>& l
 TXCsvData TXCsvData::CreateFromJSON(std::string_view text) {
     const Json document = Json::parse(text);
     TXCsvData data;
-    forEachSheet(data, [&document](const std::string& name, auto& list, auto&, auto) {
-        readList(document, name, list);
-    });
+    forEachSheet(data,
+                 [&document](const std::string& name, auto& list, auto&, auto) { readList(document, name, list); });
     return data;
 }
 
 void TXCsvData::MakeDic() {
-    forEachSheet(*this, [](const std::string&, const auto& list, auto& dic, auto keyColumn) {
-        dic.index(list, keyColumn);
-    });
+    forEachSheet(*this,
+                 [](const std::string&, const auto& list, auto& dic, auto keyColumn) { dic.index(list, keyColumn); });
 }
 
 } // namespace lk

@@ -11,7 +11,8 @@ struct EmployeeVO;
 class PersonCaption {
 public:
     explicit PersonCaption(gui::Component* owner)
-        : _portrait{owner, "portrait"}, _nameTf{owner, "nameTf"}, _jobTf{owner, "jobTf"}, _salaryTf{owner, "salaryTf"} {}
+        : _portrait{owner, "portrait"}, _nameTf{owner, "nameTf"}, _jobTf{owner, "jobTf"}, _salaryTf{owner, "salaryTf"} {
+    }
 
     /// `head` is the owner's picture of the face.
     void show(gui::Graph& head, const EmployeeVO& vo) const;
