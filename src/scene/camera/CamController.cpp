@@ -12,7 +12,7 @@
 #include "model/MapModel.h"
 #include "scene/DinerSceneView.h"
 #include "scene/SceneUi.h"
-#include "scene/furniture/VWStaticItem.h"
+#include "scene/VWWorldObj.h"
 
 namespace lk {
 namespace {
@@ -28,7 +28,7 @@ const Vec2 kPlainView{0.7F, 0.5F};
 
 /// The pointer is the camera's: no widget is under it, and it is carrying no furniture.
 bool mayAct() {
-    return !VWStaticItem::isDragging() && !engine().ui().isPointerOverWidget();
+    return !VWWorldObj::isDragging() && !engine().ui().isPointerOverWidget();
 }
 
 /// Unlike std::clamp, this allows `low` above `high`, as for a map narrower than the view.

@@ -42,8 +42,6 @@ public:
     bool isHighLightOn() const { return highlight() != nullptr; }
     void setHighLightColor(bool isGreen);
     VWStaticItemHighLight* highlight() const { return _highlight.get(); }
-    /// Whether any piece is under the player's finger, so that the camera must hold still.
-    static bool isDragging() { return dragged.get() != nullptr; }
 
     // The player's own work: VWStaticItemWork.cpp
 
@@ -83,8 +81,6 @@ private:
     void onPlayerJieZhangFinish();
     /// Fills a progress bar over the piece, then calls `onFinish`.
     void beginPlayerWork(float seconds, TXTimer::Callback onFinish);
-
-    static inline Ref<VWStaticItem> dragged;
 
     std::shared_ptr<StaticItemVO> _vo;
     int _type;

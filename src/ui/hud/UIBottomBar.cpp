@@ -157,8 +157,7 @@ void UIBottomBar::refreshBubbles() {
     const bool wantsDish = (isWaiting(Defines::GUIDE_YanFa) || isUnlocked(Defines::UNLOCK_YANFA)) &&
                            !GameFacade::mCaiYao->isCaiYaoDeveloping();
     const bool wantsProps = isWaiting(Defines::GUIDE_PropsStore);
-    _xiaozhenMenu->showWants(
-        {.staff = wantsStaff, .workshop = wantsWorkshop, .dish = wantsDish, .props = wantsProps});
+    _xiaozhenMenu->showWants({.staff = wantsStaff, .workshop = wantsWorkshop, .dish = wantsDish, .props = wantsProps});
     castOrRemove(*_mapBtn,
                  wantsStaff || wantsWorkshop || wantsDish || wantsProps || hasEnded(CdModel::CD_QUALITY_SHICAI));
 
