@@ -72,7 +72,7 @@ void VWBaiXing::showPaidMood() {
 }
 
 void VWBaiXing::praise() {
-    if (!_holdCaiYao->isHighQuality())
+    if (!_holdCaiYao || !_holdCaiYao->isHighQuality())
         return;
     giveRenqi();
     const TXCsvCaiyao& dish = _holdCaiYao->csvCaiYao();
