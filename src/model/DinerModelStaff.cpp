@@ -173,8 +173,10 @@ void DinerModel::resetXiaoErReadyPos() {
         _xiaoErReadyPos.tiles = firstFreeTiles(_today.xiaoerCount);
         return;
     }
-    for (int i = 0; i < _today.xiaoerCount; ++i)
-        _xiaoErReadyPos.tiles.push_back(GameFacade::mMap->getRandomInDinerPos());
+    for (int i = 0; i < _today.xiaoerCount; ++i) {
+        if (const std::optional<Vec2i> tile = GameFacade::mMap->getRandomInDinerPos())
+            _xiaoErReadyPos.tiles.push_back(*tile);
+    }
 }
 
 void DinerModel::resetYingBinReadyPos() {
@@ -187,10 +189,20 @@ void DinerModel::resetYingBinReadyPos() {
     }
 }
 
-Vec2i DinerModel::ReadyPositions::next() {
+std::optional<Vec2i> DinerModel::ReadyPositions::next() {
+    if (tiles.empty())
+        return std::nullopt;
     if (cursor >= tiles.size())
         cursor = 0;
-    return tiles.at(cursor++);
+    return tiles[cursor++];
+}
+
+Vec2i DinerModel::nextXiaoErReadyPos() {
+    return _xiaoErReadyPos.next().value_or(GameFacade::mMap->getOutDoorPos());
+}
+
+Vec2i DinerModel::nextYingBinReadyPos() {
+    return _yingBinReadyPos.next().value_or(GameFacade::mMap->getOutDoorPos());
 }
 
 } // namespace lk

@@ -124,7 +124,9 @@ void MapModel::validateInDinerPoses() {
     }
 }
 
-Vec2i MapModel::getRandomInDinerPos() const {
+std::optional<Vec2i> MapModel::getRandomInDinerPos() const {
+    if (_inDinerPosList.empty())
+        return std::nullopt;
     return engine().random().pick(_inDinerPosList);
 }
 

@@ -49,8 +49,8 @@ public:
     VWCaiYao* playerHoldCai() const { return _playerHoldCai.get(); }
     /// That dish is done, and neither a chef nor a waiter is seeing to it.
     bool needDeliver() const;
-    /// Lets that dish go, which frees the stove.
-    VWCaiYao& deliver();
+    /// Lets that dish go, which frees the stove. Null if the dish has gone meanwhile.
+    VWCaiYao* deliver();
 
     /// A customer joins the queue at this counter.
     void callPlayerJieZhang(VWBaiXing& client);
