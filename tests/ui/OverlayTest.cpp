@@ -45,6 +45,25 @@ TEST_F(Overlay, ABubbleIsReusedAndGoesAfterTwoSecondsUnlessItIsKept) {
     EXPECT_FALSE(bubble);
 }
 
+TEST_F(Overlay, ARemovalTakesOnlyWhatItWasScheduledFor) {
+    feel(false);
+    say("Back in a moment", false);
+    game.run(1);
+    feel(true);
+    say("Now I am cross", true);
+    game.run(1.5);
+    EXPECT_TRUE(game.sees("Emoji")) << "a kept emoji outlives the removal of the one before";
+    EXPECT_EQ(game.textOf("HeadChat/tf"), "Now I am cross");
+
+    say("Shown again", false);
+    game.run(1.5);
+    say("And again", false);
+    game.run(1.5);
+    EXPECT_EQ(game.textOf("HeadChat/tf"), "And again") << "each showing has its own two seconds";
+    game.run(0.6);
+    EXPECT_FALSE(game.sees("HeadChat"));
+}
+
 TEST_F(Overlay, WhatIsOverOneHeadIsStackedAndEndsWithThePerson) {
     say("I have been waiting here for a very long time indeed", true);
     feel(true);

@@ -19,13 +19,22 @@ constexpr float kPatienceTweenSeconds = 0.2F;
 constexpr double kCalmPercent = 50;
 constexpr double kRestlessPercent = 25;
 
+/// A removal belongs to what was shown when it was scheduled: showing something else in the same item
+/// replaces it, and something kept cancels it.
+void scheduleRemoval(const Object& item, TaskId& removal, double duration, TXTimer::Callback remove) {
+    if (duration > 0) {
+        removal = TXTimer::scheduleOnce(&item, std::move(remove), duration, removal);
+    } else {
+        TXTimer::unschedule(removal);
+        removal = 0;
+    }
+}
+
 } // namespace
 
 void UIHeadChat::setText(std::string_view text, double duration) {
     _tf->setText(text);
-    if (duration > 0)
-        TXTimer::scheduleOnce(
-            this, [this] { notifyRemoveSelf(); }, duration);
+    scheduleRemoval(*this, _removal, duration, [this] { notifyRemoveSelf(); });
 }
 
 void UIHeadChat::floatClearOf(std::vector<Rect>& taken, bool isRaised) {
@@ -49,9 +58,7 @@ void UIHeadChat::notifyRemoveSelf() {
 
 void UIEmoji::setIcon(std::string_view url, double duration) {
     _icon->setUrl(url);
-    if (duration > 0)
-        TXTimer::scheduleOnce(
-            this, [this] { notifyRemoveSelf(); }, duration);
+    scheduleRemoval(*this, _removal, duration, [this] { notifyRemoveSelf(); });
 }
 
 void UIEmoji::notifyRemoveSelf() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Widgets.h"
+#include "foundation/time/TXTimer.h"
 #include "ui/overlay/UIOnSyncSceneHelper.h"
 
 namespace lk {
@@ -26,6 +27,7 @@ private:
 
     UIOnSyncSceneHelper _helper{*this};
     bool _hasSettled = false;
+    TaskId _removal = 0;
     gui::Child<gui::Image> _bg{this, "bg"};
     gui::Child<gui::Text> _tf{this, "tf"};
 };
@@ -43,6 +45,7 @@ private:
     void notifyRemoveSelf();
 
     UIOnSyncSceneHelper _helper{*this};
+    TaskId _removal = 0;
     gui::Child<gui::Loader> _icon{this, "icon"};
 };
 
