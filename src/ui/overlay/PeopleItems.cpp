@@ -10,11 +10,6 @@
 namespace lk {
 namespace {
 
-constexpr float kRaisedLift = 62;
-/// Any higher, and nobody could tell who is speaking.
-constexpr float kHighestLift = 190;
-constexpr float kLiftPerSecond = 500;
-constexpr float kBubbleGap = 2;
 constexpr float kPatienceTweenSeconds = 0.2F;
 constexpr double kCalmPercent = 50;
 constexpr double kRestlessPercent = 25;
@@ -35,20 +30,6 @@ void scheduleRemoval(const Object& item, TaskId& removal, double duration, TXTim
 void UIHeadChat::setText(std::string_view text, double duration) {
     _tf->setText(text);
     scheduleRemoval(*this, _removal, duration, [this] { notifyRemoveSelf(); });
-}
-
-void UIHeadChat::floatClearOf(std::vector<Rect>& taken, bool isRaised) {
-    const float restingTop = box().y + _helper.lift;
-    Rect place{box().x, restingTop - (isRaised ? kRaisedLift : 0), _bg->width(), _bg->height()};
-    std::ranges::sort(taken, std::greater(), &Rect::yMax);
-    for (const Rect& other : taken) {
-        if (place.overlaps(other))
-            place.y = std::max(other.y - kBubbleGap - place.height, restingTop - kHighestLift);
-    }
-    taken.push_back(place);
-
-    const float reach = std::exchange(_hasSettled, true) ? kLiftPerSecond * engine().deltaTime() : kHighestLift;
-    _helper.lift += std::clamp(restingTop - place.y - _helper.lift, -reach, reach);
 }
 
 void UIHeadChat::notifyRemoveSelf() {
