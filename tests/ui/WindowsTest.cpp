@@ -141,6 +141,17 @@ TEST_F(Windows, ConsentIsAskedAtEachStartUntilItIsAnsweredAndNoVideoPlaysBefore)
     EXPECT_EQ(UIOnceWin::numOnceWin, 0);
 }
 
+TEST(FirstStart, TheGuideWaitsUntilTheConsentQuestionIsAnswered) {
+    GameDriver game(HeadlessPlatform::Settings{}, GameDriver::FirstRun{});
+    for (int second = 0; second < 3; ++second, game.run(1)) {
+        EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+        EXPECT_EQ(game.textOf("msgTf"), localized("consentMsg"));
+    }
+    game.tap("yesBtn").run(1.5);
+    EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+    EXPECT_EQ(game.textOf("msgTf"), localized("G欢迎来到"));
+}
+
 TEST_F(Windows, TheBackKeyAsksBeforeQuittingButOnlyInTheRestaurant) {
     GameFacade::vUI->hideMain();
     game.pressBack();
