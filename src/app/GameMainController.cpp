@@ -111,10 +111,12 @@ void GameMainController::enterGame() {
     GameFacade::sOsNotification->init();
     GameFacade::vUI->init();
     GameFacade::vDiner->setUi(*GameFacade::vUI);
-    GameFacade::vDiner->startGame();
+    // The consent question, when it is still to be asked, is open before the tutorial first looks for a
+    // calm moment, so that the guide's first line waits until it is answered.
     _parts->ads.emplace(GameFacade::vAd);
-    GameFacade::vAd->enableBottomBanner = GameFacade::mNewbeGuide->isAllGuideFinished();
     GameFacade::vAd->start([](auto onAnswer) { UIConsentPanel::create(std::move(onAnswer)); });
+    GameFacade::vDiner->startGame();
+    GameFacade::vAd->enableBottomBanner = GameFacade::mNewbeGuide->isAllGuideFinished();
 }
 
 void GameMainController::onPaused() {

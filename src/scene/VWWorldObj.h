@@ -34,7 +34,8 @@ public:
     void clickResponse() { _bounce.clickResponse(); }
     void spawnEffect() { _bounce.spawnEffect(); }
 
-    /// The collider's rectangle in the world at the resting scale, for the tutorial to frame.
+    /// The span of the collider's points, unscaled, at the object's place in the world: what the tutorial
+    /// frames.
     Rect getGuideBBox() const;
     /// From back to front.
     const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenders; }

@@ -123,7 +123,11 @@ void DecorationMode::zxMoveItem(Vec2i tile) {
 void DecorationMode::rotateSelectedItem() {
     if (!_selectedStaticItem)
         return;
+    // Turning writes the row; it keeps the new facing only if the placement passes.
+    StaticItemVO& row = *_selectedStaticItem->vo();
+    const TXDirection lastValid = row.direction;
     _selectedStaticItem->setDirection(TXMath::getRightDirection(_selectedStaticItem->getDirection()));
+    row.direction = lastValid;
     zxTryMoveItem();
 }
 

@@ -24,7 +24,8 @@ public:
     const std::shared_ptr<StaticItemVO>& vo() const { return _vo; }
     /// One of Defines::STATICITEM_TYPE_*.
     int type() const { return _type; }
-    /// Turns the view, and not the row.
+    /// Turns the view and writes the facing into the row, in memory: decoration mode saves a row, or
+    /// gives it back its last valid facing.
     void setDirection(TXDirection direction);
 
     /// The customer on a chair, the chef at a stove, the cashier at a counter; or null.

@@ -110,7 +110,6 @@ void UIBottomBar::refresh() {
 
 void UIBottomBar::setTownMenuOpen(bool isOpen) {
     _xiaozhen->setSelectedIndex(isOpen ? kMenuOpen : kMenuClosed);
-    onTownMenuToggled.dispatch(isOpen);
 }
 
 void UIBottomBar::toggleTownMenu() {

@@ -27,9 +27,6 @@ public:
     /// The player has tapped a popularity token, which counts towards turbo mode.
     void onStarCollected();
 
-    /// With true when the town menu has opened.
-    Signal<bool> onTownMenuToggled;
-
 private:
     void initButtons();
     void listen();

@@ -2,6 +2,7 @@
 
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "model/CdModel.h"
 #include "model/DinerModel.h"
@@ -116,7 +117,10 @@ void UIEmployeeDetailPanel::refreshEquipment() {
     _hasEquip->setSelectedIndex(hasEquip ? 1 : 0);
     if (hasEquip) {
         _equipIcon->setUrl(OwnItemsModel::getIconUrl(_vo->equipCsvId));
-        _equipDesc->setText(EquipModel::getEquipDesc(_vo->equipCsvId));
+        // The description opens with the piece's name and a blank: the name goes on a line of its own.
+        std::string desc = EquipModel::getEquipDesc(_vo->equipCsvId);
+        desc[sheets().itemDic[_vo->equipCsvId].name.size()] = '\n';
+        _equipDesc->setText(desc);
     }
     UIIconBubbleHelper::castOrRemove(*_equipBtn, isAwaitingEquipment(*_vo));
 }
