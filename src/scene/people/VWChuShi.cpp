@@ -13,7 +13,7 @@ namespace lk {
 using enum TXChuShiStatus;
 
 void VWChuShi::validateAttr() {
-    _holdCaiYao = nullptr;
+    holdCaiYao = nullptr;
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
 }
@@ -25,9 +25,9 @@ void VWChuShi::dailySpawn() {
 }
 
 void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
-    _holdCaiYao = stove.playerHoldCai();
+    holdCaiYao = stove.playerHoldCai();
     stove.clearPlayerOptions();
-    if (_holdCaiYao->isCookFinished())
+    if (holdCaiYao->isCookFinished())
         _roleStatus = CSSTATUS_NEEDDELIVER;
     else
         onCookFinish();
@@ -35,7 +35,7 @@ void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
 
 void VWChuShi::stopDrive() {
     VWEmployee::stopDrive();
-    TXTimer::unschedule(_onCookFinishTimer);
+    TXTimer::unschedule(onCookFinishTimer);
     validateAttr();
 }
 
@@ -53,25 +53,25 @@ void VWChuShi::cookNextOrder() {
         showEmoji(Defines::RES_EMOJI_NO_SHICAI);
         return;
     }
-    _holdCaiYao =
+    holdCaiYao =
         &GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
     _roleStatus = CSSTATUS_COOKING;
-    _onCookFinishTimer = TXTimer::scheduleOnce(
-        this, [this] { onCookFinish(); }, _holdCaiYao->cookSeconds());
+    onCookFinishTimer = TXTimer::scheduleOnce(
+        this, [this] { onCookFinish(); }, holdCaiYao->cookSeconds());
 }
 
 void VWChuShi::onCookFinish() {
     _roleStatus = CSSTATUS_NEEDDELIVER;
     setAct(PeopleAct::stop);
-    _holdCaiYao->finishCook();
-    logLine(_holdCaiYao->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", _holdCaiYao->clientName(),
-            _holdCaiYao->csvCaiYao().name);
+    holdCaiYao->finishCook();
+    logLine(holdCaiYao->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", holdCaiYao->clientName(),
+            holdCaiYao->csvCaiYao().name);
 }
 
 VWCaiYao& VWChuShi::deliver() {
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
-    return *std::exchange(_holdCaiYao, nullptr);
+    return *std::exchange(holdCaiYao, nullptr);
 }
 
 } // namespace lk

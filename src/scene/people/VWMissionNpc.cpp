@@ -14,7 +14,7 @@ VWMissionNpc& VWMissionNpc::create(const TXCsvMission& mission) {
 }
 
 VWMissionNpc::VWMissionNpc(const TXCsvMission& mission, Vec2i spawn, Vec2i exit)
-    : VWPeople(mission.npcHead, mission.npcBody, TXDirection::BL, spawn), _csvMission(mission), _exitPos(exit) {
+    : VWPeople(mission.npcHead, mission.npcBody, TXDirection::BL, spawn), _csvMission(mission), exitPos(exit) {
     startDrive();
 }
 
@@ -63,7 +63,7 @@ void VWMissionNpc::goAround() {
         moveTo(GameFacade::mMap->getRandomInDinerPos());
     } else {
         _status = Status::Leaving;
-        moveTo(_exitPos);
+        moveTo(exitPos);
     }
 }
 

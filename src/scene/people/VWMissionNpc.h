@@ -31,7 +31,7 @@ private:
     void goAround();
 
     const TXCsvMission& _csvMission;
-    Vec2i _exitPos;
+    Vec2i exitPos;
     Status _status = Status::Created;
     /// Strolls begun.
     int _stepAround = 0;

@@ -62,9 +62,9 @@ void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction, int ticks
 
 void VWXiaoEr::becomeReady() {
     _roleStatus = kXStatusReady;
-    _targetClient = nullptr;
-    _targetChushi = nullptr;
-    _targetChuFang = nullptr;
+    targetClient = nullptr;
+    targetChushi = nullptr;
+    targetChuFang = nullptr;
     setAct(PeopleAct::stop);
     setMoveAct(PeopleAct::moving);
 }
@@ -75,13 +75,13 @@ void VWXiaoEr::beginServeOrderClient(VWBaiXing& client) {
     if (!moveTo(client.getServPos(), WaiterDispatch::kTableReach))
         return;
     _roleStatus = XSTATUS_GOTOORDER;
-    _targetClient = &client;
+    targetClient = &client;
     client.xiaoerNoticed = true;
     logLine("p0发现p1需要点餐正在前往", getPeopleName(), client.getPeopleName());
 }
 
 void VWXiaoEr::arriveOrder() {
-    VWBaiXing* client = _targetClient.get();
+    VWBaiXing* client = targetClient.get();
     if (!client || client->roleStatus() != TXCustomerStatus::kCStatusWaitOrder) {
         becomeReady();
         return;
@@ -95,8 +95,8 @@ void VWXiaoEr::noteOrder() {
     logLine("p0记下顾客p1点的菜p2", getPeopleName(), _order.cookFor.name(),
             sheets().caiyaoDic[_order.caiyao->csvId].name);
     GameFacade::mDiner->addToCookQueue(std::exchange(_order, {}));
-    if (_targetClient)
-        _targetClient->xiaoerNoticed = false;
+    if (targetClient)
+        targetClient->xiaoerNoticed = false;
     becomeReady();
 }
 
@@ -106,7 +106,7 @@ void VWXiaoEr::beginServeChushi(VWChuShi& chef) {
     if (!moveTo(chef.getServPos()))
         return;
     _roleStatus = XSTATUS_GOTODELIVER;
-    _targetChushi = &chef;
+    targetChushi = &chef;
     chef.xiaoerNoticed = true;
 }
 
@@ -114,34 +114,34 @@ void VWXiaoEr::beginServeChuFang(VWStaticItem& stove) {
     if (!moveTo(stove.getPosBehindMe(1)))
         return;
     _roleStatus = XSTATUS_GOTODELIVER;
-    _targetChuFang = &stove;
+    targetChuFang = &stove;
     stove.xiaoerNoticed = true;
 }
 
 void VWXiaoEr::arriveDeliver() {
-    const TXDirection toStove = _targetChushi ? _targetChushi->getInverseDirection() : _targetChuFang->getDirection();
+    const TXDirection toStove = targetChushi ? targetChushi->getInverseDirection() : targetChuFang->getDirection();
     beginWork(XSTATUS_STARTDELIVER, toStove, _deliverTime);
 }
 
 void VWXiaoEr::pickUpDish() {
-    _holdCaiYao = _targetChushi ? &_targetChushi->deliver() : &_targetChuFang->deliver();
-    const VWBaiXing* client = _holdCaiYao->waitingClient();
+    holdCaiYao = targetChushi ? &targetChushi->deliver() : &targetChuFang->deliver();
+    const VWBaiXing* client = holdCaiYao->waitingClient();
     setMoveAct(PeopleAct::delivering);
     if (!client || !moveTo(client->getServPos(), WaiterDispatch::kTableReach)) {
         dropDish();
         return;
     }
     _roleStatus = XSTATUS_DELIVERING;
-    _holdCaiYao->startDeliverBy(*this);
+    holdCaiYao->startDeliverBy(*this);
 }
 
 void VWXiaoEr::arriveDelivering() {
-    VWBaiXing* client = _holdCaiYao->waitingClient();
+    VWBaiXing* client = holdCaiYao->waitingClient();
     if (!client) {
         dropDish();
         return;
     }
-    VWCaiYao& dish = *std::exchange(_holdCaiYao, nullptr);
+    VWCaiYao& dish = *std::exchange(holdCaiYao, nullptr);
     beginWork(XSTATUS_ENDDELIVER, calcDirectionFaceTo(client->getServPos()), _deliverTime);
     client->shangcai(dish, vo().minjie + dish.cookerChuYi(), _deliverTime);
     logLine(dish.isHighQuality() ? "p0上菜给p1优质" : "p0上菜给p1", getPeopleName(), client->getPeopleName());
@@ -155,7 +155,7 @@ void VWXiaoEr::finishDelivery() {
 }
 
 void VWXiaoEr::dropDish() {
-    GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
+    GameFacade::vDiner->removeCaiYao(*holdCaiYao);
     logLine("p0端菜发现顾客消失", getPeopleName());
     becomeReady();
     showEmoji(Defines::RES_EMOJI_ANGRY);

@@ -57,11 +57,11 @@ private:
     int _deliverTime = 0;
     int _ticksLeft = 0;
 
-    Ref<VWBaiXing> _targetClient;
+    Ref<VWBaiXing> targetClient;
     /// At most one of these two is set.
-    Ref<VWChuShi> _targetChushi;
-    Ref<VWStaticItem> _targetChuFang;
-    Ref<VWCaiYao> _holdCaiYao;
+    Ref<VWChuShi> targetChushi;
+    Ref<VWStaticItem> targetChuFang;
+    Ref<VWCaiYao> holdCaiYao;
     /// The order being written down.
     CookItemVO _order;
 };
