@@ -27,8 +27,8 @@ void VWMissionNpc::onDestroy() {
 void VWMissionNpc::onMissionClicked() {
     // The bubble is still handling its tap.
     constexpr double kHideDelaySeconds = 0.001;
-    TXTimer::scheduleOnce(
-        this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds);
+    _timerId4BubbleHide = TXTimer::scheduleOnce(
+        this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds, _timerId4BubbleHide);
     _stepAround = MAX_STEP_AROUND;
 }
 
@@ -49,6 +49,10 @@ void VWMissionNpc::onArrive() {
 void VWMissionNpc::gotoOutDoor() {
     _status = Status::WalkingToDoor;
     moveTo(GameFacade::mMap->getOutDoorPos());
+    openBubble();
+}
+
+void VWMissionNpc::openBubble() {
     GameFacade::nMissionBubbleShow.dispatch(*this);
 }
 

@@ -27,6 +27,7 @@ private:
     enum class Status { Created, WalkingToDoor, Strolling, Leaving };
 
     void gotoOutDoor();
+    void openBubble();
     void enterDiner();
     void goAround();
 
@@ -35,6 +36,7 @@ private:
     Status _status = Status::Created;
     /// Strolls begun.
     int _stepAround = 0;
+    TaskId _timerId4BubbleHide = 0;
 };
 
 } // namespace lk

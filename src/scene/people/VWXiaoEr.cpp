@@ -28,21 +28,31 @@ void VWXiaoEr::dailySpawn() {
 
 void VWXiaoEr::tick() {
     switch (_roleStatus) {
-    case kXStatusReady: GameFacade::vDiner->waiters().xiaoErReady(*this); break;
-    case XSTATUS_ORDERING:
-        if (--_ticksLeft <= 0)
-            noteOrder();
-        break;
-    case XSTATUS_STARTDELIVER:
-        if (--_ticksLeft <= 0)
-            pickUpDish();
-        break;
-    case XSTATUS_ENDDELIVER:
-        if (--_ticksLeft <= 0)
-            finishDelivery();
-        break;
-    default: break;
+    case kXStatusReady: tickOfReady(); break;
+    case XSTATUS_ORDERING: tickOfOrdering(); break;
+    case XSTATUS_STARTDELIVER: tickOfStartDeliver(); break;
+    case XSTATUS_ENDDELIVER: tickOfEndDeliver(); break;
+    default: break; // walking
     }
+}
+
+void VWXiaoEr::tickOfReady() {
+    GameFacade::vDiner->waiters().xiaoErReady(*this);
+}
+
+void VWXiaoEr::tickOfOrdering() {
+    if (--_ticksLeft <= 0)
+        noteOrder();
+}
+
+void VWXiaoEr::tickOfStartDeliver() {
+    if (--_ticksLeft <= 0)
+        pickUpDish();
+}
+
+void VWXiaoEr::tickOfEndDeliver() {
+    if (--_ticksLeft <= 0)
+        finishDelivery();
 }
 
 void VWXiaoEr::onArrive() {

@@ -39,6 +39,10 @@ protected:
     void onArrive() override;
 
 private:
+    void tickOfReady();
+    void tickOfOrdering();
+    void tickOfStartDeliver();
+    void tickOfEndDeliver();
     void arriveOrder();
     void noteOrder();
     void arriveDeliver();

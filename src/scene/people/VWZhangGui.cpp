@@ -22,7 +22,7 @@ void VWZhangGui::callZhangGuiServe(VWBaiXing& client) {
 }
 
 void VWZhangGui::tick() {
-    if (targetClient) {
+    if (m_roleStatus == TXZhangGuiStatus::kZStatusJisuan) {
         if (++delaidTime >= jisuanTime)
             finishCounting();
     } else if (!clientQueue.empty()) {
@@ -35,10 +35,12 @@ void VWZhangGui::beginCounting() {
     clientQueue.pop_front();
     jisuanTime = GameFacade::mRule->getJisuanTick(vo().jisuan);
     delaidTime = 0;
+    m_roleStatus = TXZhangGuiStatus::kZStatusJisuan;
     setAct(PeopleAct::cooking);
 }
 
 void VWZhangGui::finishCounting() {
+    m_roleStatus = TXZhangGuiStatus::kZStatusReady;
     setAct(PeopleAct::stop);
     if (VWBaiXing* client = std::exchange(targetClient, nullptr).get())
         client->jiezhangFinish();

@@ -8,6 +8,11 @@ namespace lk {
 
 class VWBaiXing;
 
+enum class TXZhangGuiStatus {
+    kZStatusReady = 1,
+    kZStatusJisuan, ///< counting a bill
+};
+
 /// A cashier (zhanggui), who settles the bills of those queueing at its counter, one at a time.
 class VWZhangGui final : public VWEmployee {
 public:
@@ -27,8 +32,9 @@ private:
     void beginCounting();
     void finishCounting();
 
+    TXZhangGuiStatus m_roleStatus = TXZhangGuiStatus::kZStatusReady;
     std::deque<Ref<VWBaiXing>> clientQueue;
-    /// Whose bill is being counted; null while the cashier is free.
+    /// Whose bill is being counted.
     Ref<VWBaiXing> targetClient;
     // The ticks that this bill takes, and those spent on it.
     int jisuanTime = 0;
