@@ -71,7 +71,7 @@ bool SpriteResModel::isFaceTop(TXDirection direction) {
     return direction == TXDirection::TL || direction == TXDirection::TR;
 }
 
-const SpriteResModel::Frames& SpriteResModel::getBodyAnim(int resId, PeopleAct act, TXDirection direction) {
+const SpriteResModel::Frames& SpriteResModel::getBodyAnim(int resId, TXPeopleAct act, TXDirection direction) {
     const auto [entry, isNew] = _bodyAnims.try_emplace({resId, act, isFaceTop(direction)});
     Frames& frames = entry->second;
     if (!isNew)

@@ -144,7 +144,7 @@ void VWBaiXing::walkToDoor() {
 void VWBaiXing::waitAtDoor() {
     _customerStatus = kCStatusWillEnter;
     fadaiTime = engine().random().range(0, 2);
-    setDirAct(TXDirection::TR, PeopleAct::stop);
+    setDirAct(TXDirection::TR, TXPeopleAct::stop);
     collider = Collider::around(kTargetAtDoor);
     setInteractive(true);
     if (!isFirstClient())
@@ -199,7 +199,7 @@ void VWBaiXing::takeSeat(VWStaticItem& seat) {
 void VWBaiXing::sitDown() {
     _customerStatus = kCStatusWaitOrder;
     const auto desk = mySeat->vo()->pairItem.lock();
-    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, PeopleAct::sitting);
+    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, TXPeopleAct::sitting);
     collider = Collider::around(kTargetAtTable);
     setInteractive(true);
 }
@@ -245,7 +245,7 @@ void VWBaiXing::shangcai(VWCaiYao& dish, int minjie, int delay) {
 void VWBaiXing::startEating() {
     _customerStatus = kCStatusEating;
     didDelay = 0;
-    setAct(PeopleAct::eating);
+    setAct(TXPeopleAct::eating);
     praise();
 }
 
@@ -282,11 +282,11 @@ bool VWBaiXing::walkToCheckout() {
 void VWBaiXing::queueToPay() {
     _customerStatus = kCStatusCheckout;
     if (zhangGui) {
-        setDirAct(zhangGui->getInverseDirection(), PeopleAct::pay);
+        setDirAct(zhangGui->getInverseDirection(), TXPeopleAct::pay);
         zhangGui->callZhangGuiServe(*this);
         return;
     }
-    setDirAct(guiTai->getDirection(), PeopleAct::pay);
+    setDirAct(guiTai->getDirection(), TXPeopleAct::pay);
     // A cashier may have been hired during the walk.
     if (auto* cashier = dynamic_cast<VWZhangGui*>(guiTai->sitPeople()))
         cashier->callZhangGuiServe(*this);

@@ -40,7 +40,7 @@ void VWChuShi::stopDrive() {
 }
 
 void VWChuShi::tick() {
-    setAct(_roleStatus == CSSTATUS_COOKING ? PeopleAct::cooking : PeopleAct::stop);
+    setAct(_roleStatus == CSSTATUS_COOKING ? TXPeopleAct::cooking : TXPeopleAct::stop);
     if (_roleStatus == CSSTATUS_READY)
         cookNextOrder();
 }
@@ -62,7 +62,7 @@ void VWChuShi::cookNextOrder() {
 
 void VWChuShi::onCookFinish() {
     _roleStatus = CSSTATUS_NEEDDELIVER;
-    setAct(PeopleAct::stop);
+    setAct(TXPeopleAct::stop);
     holdCaiYao->finishCook();
     logLine(holdCaiYao->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", holdCaiYao->clientName(),
             holdCaiYao->csvCaiYao().name);

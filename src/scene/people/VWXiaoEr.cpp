@@ -67,7 +67,7 @@ void VWXiaoEr::onArrive() {
 void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction, int ticks) {
     _roleStatus = status;
     _ticksLeft = ticks;
-    setDirAct(direction, PeopleAct::cooking);
+    setDirAct(direction, TXPeopleAct::cooking);
 }
 
 void VWXiaoEr::becomeReady() {
@@ -75,8 +75,8 @@ void VWXiaoEr::becomeReady() {
     targetClient = nullptr;
     targetChushi = nullptr;
     targetChuFang = nullptr;
-    setAct(PeopleAct::stop);
-    setMoveAct(PeopleAct::moving);
+    setAct(TXPeopleAct::stop);
+    setMoveAct(TXPeopleAct::moving);
 }
 
 // Taking an order
@@ -136,7 +136,7 @@ void VWXiaoEr::arriveDeliver() {
 void VWXiaoEr::pickUpDish() {
     holdCaiYao = targetChushi ? &targetChushi->deliver() : &targetChuFang->deliver();
     const VWBaiXing* client = holdCaiYao->waitingClient();
-    setMoveAct(PeopleAct::delivering);
+    setMoveAct(TXPeopleAct::delivering);
     if (!client || !moveTo(client->getServPos(), WaiterDispatch::kTableReach)) {
         dropDish();
         return;

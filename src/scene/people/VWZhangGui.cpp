@@ -36,12 +36,12 @@ void VWZhangGui::beginCounting() {
     jisuanTime = GameFacade::mRule->getJisuanTick(vo().jisuan);
     delaidTime = 0;
     m_roleStatus = TXZhangGuiStatus::kZStatusJisuan;
-    setAct(PeopleAct::cooking);
+    setAct(TXPeopleAct::cooking);
 }
 
 void VWZhangGui::finishCounting() {
     m_roleStatus = TXZhangGuiStatus::kZStatusReady;
-    setAct(PeopleAct::stop);
+    setAct(TXPeopleAct::stop);
     if (VWBaiXing* client = std::exchange(targetClient, nullptr).get())
         client->jiezhangFinish();
 }

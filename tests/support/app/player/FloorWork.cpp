@@ -53,7 +53,8 @@ bool FloorWork::workStove() {
     if (GameFacade::mDiner->cookerList().empty())
         return false;
     VWStaticItem& stove = firstOf(GameFacade::mDiner->cookerList());
-    const bool hasWork = stove.playerHoldCai() ? stove.needDeliver() : guestWho(&VWBaiXing::isClientAndWaitFood) != nullptr;
+    const bool hasWork =
+        stove.playerHoldCai() ? stove.needDeliver() : guestWho(&VWBaiXing::isClientAndWaitFood) != nullptr;
     return hasWork && _hands.tryTap(stove);
 }
 
