@@ -83,14 +83,21 @@ bool VWBaiXing::isClientAndWaitOrder() const {
 // What moves the visit on: time, arrivals and the player's taps.
 
 void VWBaiXing::tick() {
+    if (isGuoke())
+        guokeTick();
+    else
+        customerTick();
+}
+
+/// A passer-by only walks: its arrivals do the rest.
+void VWBaiXing::guokeTick() {
     if (_customerStatus == kCStatusReady)
         walkToDoor();
-    if (!isGuoke())
-        customerTick();
 }
 
 void VWBaiXing::customerTick() {
     switch (_customerStatus) {
+    case kCStatusReady: walkToDoor(); break;
     case kCStatusWillEnter:
         if (GameFacade::mDiner->zayiCountToday() > 0 && ++didFadaiTime >= fadaiTime)
             cStatusGoEnter();

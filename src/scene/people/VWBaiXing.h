@@ -95,6 +95,7 @@ protected:
 
 private:
     bool isBetween(TXCustomerStatus first, TXCustomerStatus last) const;
+    void guokeTick();
     void customerTick();
     void walkToDoor();
     void waitAtDoor();
