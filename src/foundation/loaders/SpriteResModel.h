@@ -43,8 +43,8 @@ public:
 private:
     void loadFrom(std::size_t nextI);
 
-    std::vector<std::string> _atlasList;
-    std::map<std::string, const Atlas*> _refInstanceDic;
+    std::vector<std::string> atlasList;
+    std::map<std::string, const Atlas*> refInstanceDic;
     std::map<std::tuple<int, TXPeopleAct, bool>, Frames> _bodyAnims;
     std::map<int, Frames> _smileAnims;
 };

@@ -54,14 +54,14 @@ void TXTimer::unscheduleAll() {
     // A running step still walks the list by position, and clears it at its end.
     if (!instance->_isStepping)
         instance->_tasks.clear();
-    instance->_nextUniqId = 0;
+    instance->nextUniqId = 0;
 }
 
 TaskId TXTimer::add(const Object* owner, Callback callBack, double delay, bool isOnce) {
     assert(owner);
     _tasks.push_back(std::make_unique<TXTimerTask>(
-        TXTimerTask{++_nextUniqId, owner, engine().realTime(), delay, isOnce, std::move(callBack)}));
-    return _nextUniqId;
+        TXTimerTask{++nextUniqId, owner, engine().realTime(), delay, isOnce, std::move(callBack)}));
+    return nextUniqId;
 }
 
 void TXTimer::step() {

@@ -44,7 +44,7 @@ private:
 
     /// In the order they were scheduled. A task that has ended stays until the end of the step.
     std::vector<std::unique_ptr<TXTimerTask>> _tasks;
-    TaskId _nextUniqId = 1;
+    TaskId nextUniqId = 1;
     bool _isStepping = false;
 };
 
