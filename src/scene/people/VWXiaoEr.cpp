@@ -41,17 +41,17 @@ void VWXiaoEr::tickOfReady() {
 }
 
 void VWXiaoEr::tickOfOrdering() {
-    if (--_ticksLeft <= 0)
+    if (++_delaidTime >= _orderingTime)
         noteOrder();
 }
 
 void VWXiaoEr::tickOfStartDeliver() {
-    if (--_ticksLeft <= 0)
+    if (++_delaidTime >= _deliverTime)
         pickUpDish();
 }
 
 void VWXiaoEr::tickOfEndDeliver() {
-    if (--_ticksLeft <= 0)
+    if (++_delaidTime >= _deliverTime)
         finishDelivery();
 }
 
@@ -64,9 +64,9 @@ void VWXiaoEr::onArrive() {
     }
 }
 
-void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction, int ticks) {
+void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction) {
     _roleStatus = status;
-    _ticksLeft = ticks;
+    _delaidTime = 0;
     setDirAct(direction, TXPeopleAct::cooking);
 }
 
@@ -98,7 +98,7 @@ void VWXiaoEr::arriveOrder() {
     }
     logLine("p0给p1点餐", getPeopleName(), client->getPeopleName());
     _order = {client->ordering(vo().minjie), client};
-    beginWork(XSTATUS_ORDERING, calcDirectionFaceTo(client->getServPos()), _orderingTime);
+    beginWork(XSTATUS_ORDERING, calcDirectionFaceTo(client->getServPos()));
 }
 
 void VWXiaoEr::noteOrder() {
@@ -130,7 +130,7 @@ void VWXiaoEr::beginServeChuFang(VWStaticItem& stove) {
 
 void VWXiaoEr::arriveDeliver() {
     const TXDirection toStove = targetChushi ? targetChushi->getInverseDirection() : targetChuFang->getDirection();
-    beginWork(XSTATUS_STARTDELIVER, toStove, _deliverTime);
+    beginWork(XSTATUS_STARTDELIVER, toStove);
 }
 
 void VWXiaoEr::pickUpDish() {
@@ -152,7 +152,7 @@ void VWXiaoEr::arriveDelivering() {
         return;
     }
     VWCaiYao& dish = *std::exchange(holdCaiYao, nullptr);
-    beginWork(XSTATUS_ENDDELIVER, calcDirectionFaceTo(client->getServPos()), _deliverTime);
+    beginWork(XSTATUS_ENDDELIVER, calcDirectionFaceTo(client->getServPos()));
     client->shangcai(dish, vo().minjie + dish.cookerChuYi(), _deliverTime);
     logLine(dish.isHighQuality() ? "p0上菜给p1优质" : "p0上菜给p1", getPeopleName(), client->getPeopleName());
     dish.putOnTable(*client, static_cast<float>(_deliverTime) * Defines::TICK_TIME);
