@@ -32,7 +32,7 @@ bool suggestTryPos(StaticItemVO& sample, Vec2i tile) {
     sample.setTile(tile);
     for (const TXDirection direction : {TXDirection::BR, TXDirection::BL}) {
         sample.direction = direction;
-        if (!zxInvalidReason())
+        if (zxIsValid())
             return true;
     }
     GameFacade::mMap->removeObstruct(tile);
