@@ -11,6 +11,7 @@
 #include "model/OwnItemVO.h"
 #include "ui/TXFGUIHelper.h"
 #include "ui/UIOnceWin.h"
+#include "ui/decoration/Catalogue.h"
 #include "ui/dialogs/UIAlertBox.h"
 #include "ui/dialogs/UIChatPanel.h"
 #include "ui/dialogs/UIConfirmBox.h"
@@ -43,6 +44,7 @@ void onEmployeeChat(const ChatVO& vo) {
 void UIViewController::init() {
     // A game that ran earlier in this process may have ended with windows open.
     UIOnceWin::numOnceWin = 0;
+    Catalogue::forgetBookmarks();
     initSyncScene();
     showMain();
     uiMain().init();

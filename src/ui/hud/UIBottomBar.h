@@ -3,7 +3,7 @@
 #include "ui/hud/UIBottomBtnCdHelper.h"
 #include "ui/hud/UIBottomXiaoZhen.h"
 
-#include <list>
+#include <optional>
 
 namespace lk {
 
@@ -28,7 +28,6 @@ public:
     void onStarCollected();
 
 private:
-    void initCooldowns();
     void initButtons();
     void listen();
     void setTownMenuOpen(bool isOpen);
@@ -39,7 +38,8 @@ private:
     void onItemNumChanged(const std::shared_ptr<OwnItemVO>& item, int change);
     void onOnceWinChanged(int numOpen);
 
-    std::list<UIBottomBtnCdHelper> _cdHelpers;
+    /// Made in init, once the button is bound.
+    std::optional<UIBottomBtnCdHelper> _ygBtnCdHelper;
     /// Tokens tapped since turbo mode was last started.
     int _collectedStar = 0;
 

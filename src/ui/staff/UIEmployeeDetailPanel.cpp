@@ -86,10 +86,7 @@ void UIEmployeeDetailPanel::setUpTraining() {
 }
 
 void UIEmployeeDetailPanel::refresh() {
-    showPortrait(*_portrait, *_icon, *_vo);
-    _nameTf->setText(_vo->name);
-    _jobTf->setText(_vo->getJobString());
-    _salaryTf->setText(std::to_string(_vo->xinzi));
+    _person.show(*_icon, *_vo);
     UIIconBubbleHelper::castOrRemove(*_tiaoXinBtn, isDisloyal(*_vo));
     refreshRadar();
     refreshEquipment();
