@@ -154,16 +154,9 @@ void UIViewController::playNextDayTrans(const Object* owner, std::function<void(
     playNextDayTrans();
 }
 
-void UIViewController::fillMinigameSlot(gui::Component& hud) {
-    hideMinigameHud();
-    _minigameHud = &hud;
+void UIViewController::putMinigameHudOnRoot(gui::Component& hud) {
     hud.setLayer(UiLayer::kHud);
     TXFGUIHelper::showInRoot(hud);
-}
-
-void UIViewController::hideMinigameHud() {
-    if (_minigameHud)
-        _minigameHud->dispose();
 }
 
 } // namespace lk

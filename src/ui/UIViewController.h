@@ -8,7 +8,12 @@
 namespace lk {
 
 class SceneOverlay;
+class UIBlockShiftMain;
+class UIConnect3;
+class UIFanFanLeMain;
+class UIKillMoleMain;
 class UIMain;
+class UITappyPlaneMain;
 
 /// The panel manager. It lays the layers of the interface, turns the models' messages into toasts and
 /// dialogs, watches the dimmed background and the back key, and plays the night fade.
@@ -38,35 +43,53 @@ public:
     /// The callback runs half-way, in the dark, unless its owner is gone.
     void playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen);
 
-    /// Shows a mini-game's HUD, which is created and given its `init()` unless the slot holds it already.
-    template <class Hud>
-    Hud& showMinigameHud() {
-        Hud* hud = minigameHud<Hud>();
-        if (!hud) {
-            hud = &Hud::CreateInstance();
-            fillMinigameSlot(*hud);
-            hud->init();
-        }
-        return *hud;
-    }
-    /// Null unless the slot holds a HUD of that class.
-    template <class Hud>
-    Hud* minigameHud() const {
-        return dynamic_cast<Hud*>(_minigameHud.get());
-    }
-    /// Disposes the HUD in the slot, if there is one.
-    void hideMinigameHud();
+    /// The mini-games' HUDs, one slot for each game. Showing creates the HUD and gives it its `init()`
+    /// unless the slot holds it already, and puts it on top of the root; hiding disposes the HUD and
+    /// empties the slot, and does nothing to an empty one. The HUDs belong to the mini-games, which
+    /// sit above this layer, so these are defined there.
+    UIConnect3& showConnect3UI();
+    void hideConnect3UI();
+    UIKillMoleMain& showKillMoleUI();
+    void hideKillMoleUI();
+    UIFanFanLeMain& showFanFanLeUI();
+    void hideFanFanLeUI();
+    UITappyPlaneMain& showTappyPlaneUI();
+    void hideTappyPlaneUI();
+    UIBlockShiftMain& showBlockShiftUI();
+    void hideBlockShiftUI();
+    /// Null while the slot is empty.
+    [[nodiscard]] UITappyPlaneMain* uiTappyPlaneMain() const { return _uiTappyPlaneMain.get(); }
+    [[nodiscard]] UIBlockShiftMain* uiBlockShiftMain() const { return _uiBlockShiftMain.get(); }
 
 private:
     void initSyncScene();
     void listen();
     void checkIfTouchingModalLayer();
     void checkBackKey();
-    void fillMinigameSlot(gui::Component& hud);
+    template <class Hud>
+    static Hud& showMinigameHud(Ref<Hud>& slot) {
+        if (!slot) {
+            slot = &Hud::CreateInstance();
+            putMinigameHudOnRoot(*slot);
+            slot->init();
+        }
+        return *slot;
+    }
+    template <class Hud>
+    static void hideMinigameHud(Ref<Hud>& slot) {
+        if (slot)
+            slot->dispose();
+        slot = nullptr;
+    }
+    static void putMinigameHudOnRoot(gui::Component& hud);
 
     Ref<SceneOverlay> _syncSceneContainer;
     Ref<UIMain> _uiMain;
-    Ref<gui::Component> _minigameHud;
+    Ref<UIConnect3> _uiConnect3;
+    Ref<UIKillMoleMain> _uiKillMoleMain;
+    Ref<UIFanFanLeMain> _uiFanFanLeMain;
+    Ref<UITappyPlaneMain> _uiTappyPlaneMain;
+    Ref<UIBlockShiftMain> _uiBlockShiftMain;
     Ref<gui::Component> _nightFade;
     Toasts _toasts;
 };

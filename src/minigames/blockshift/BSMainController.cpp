@@ -25,8 +25,10 @@ constexpr float kLongestClearStep = 0.04F;
 } // namespace
 
 BSMainController::BSMainController()
-    : MinigameController(
-          {.gameWin = &BSNotifyConsts::GAME_WIN, .gameOver = &BSNotifyConsts::GAME_OVER, .background = kMeadowGreen}),
+    : MinigameController({.gameWin = &BSNotifyConsts::GAME_WIN,
+                          .gameOver = &BSNotifyConsts::GAME_OVER,
+                          .background = kMeadowGreen,
+                          .hideHud = &UIViewController::hideBlockShiftUI}),
       _table(add()), _gridCellLayer(_table.add()), _blockLayer(_table.add()) {
     add<MinigameBackdrop>(BSArt::kAtlas);
     _table.add<SpriteNode>(BSArt::sprite("rack"), BSArt::kFurnitureOrder).setPosition(kGridMiddle);
@@ -65,7 +67,7 @@ BSGridCellView& BSMainController::getCell(int x, int y) const {
 
 void BSMainController::setUp() {
     instance = this;
-    GameFacade::vUI->showMinigameHud<UIBlockShiftMain>();
+    GameFacade::vUI->showBlockShiftUI();
     prepareGame();
     BSNotifyConsts::rowFull.addListener(this, &BSMainController::onRowFull);
     BSNotifyConsts::colFull.addListener(this, &BSMainController::onColFull);

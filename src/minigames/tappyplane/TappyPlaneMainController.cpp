@@ -25,7 +25,7 @@ constexpr double kWinAnimSeconds = 1.5;
 constexpr double kLoseAnimSeconds = 0.5;
 
 UITappyPlaneMain& hud() {
-    return *GameFacade::vUI->minigameHud<UITappyPlaneMain>();
+    return *GameFacade::vUI->uiTappyPlaneMain();
 }
 
 } // namespace
@@ -34,7 +34,8 @@ TappyPlaneMainController::TappyPlaneMainController()
     : MinigameController({.gameWin = &TappyPlaneNotifyConst::GAME_WIN,
                           .gameOver = &TappyPlaneNotifyConst::GAME_OVER,
                           .music = SfxService::BGM_NONE,
-                          .background = kMeadowGreen}),
+                          .background = kMeadowGreen,
+                          .hideHud = &UIViewController::hideTappyPlaneUI}),
       _background(&add<TPBackground>()), _ground(&add<TPGround>()), _plane(&add<TPPlane>()) {}
 
 void TappyPlaneMainController::setUp() {
@@ -42,7 +43,7 @@ void TappyPlaneMainController::setUp() {
     fitScreen();
     _starsRequired = minigame().args.at(0);
     _ground->init();
-    GameFacade::vUI->showMinigameHud<UITappyPlaneMain>();
+    GameFacade::vUI->showTappyPlaneUI();
     TappyPlaneNotifyConst::GAME_PAUSE.addListener(this, &TappyPlaneMainController::onPause);
     TappyPlaneNotifyConst::ADD_SCORE.addListener(this, &TappyPlaneMainController::onAddScore);
     enableUpdate();
@@ -121,7 +122,7 @@ void TappyPlaneMainController::onAddScore() {
 
 void TappyPlaneMainController::gameEnd() {
     SfxService::setBgm(SfxService::BGM_NONE);
-    GameFacade::vUI->hideMinigameHud();
+    GameFacade::vUI->hideTappyPlaneUI();
 }
 
 } // namespace lk
