@@ -11,6 +11,8 @@
 #include "model/OwnItemVO.h"
 #include "ui/TXFGUIHelper.h"
 #include "ui/UIOnceWin.h"
+#include "ui/decoration/UIZxFloorPanel.h"
+#include "ui/decoration/UIZxWallPanel.h"
 #include "ui/dialogs/UIAlertBox.h"
 #include "ui/dialogs/UIChatPanel.h"
 #include "ui/dialogs/UIConfirmBox.h"
@@ -37,6 +39,14 @@ void onEmployeeChat(const ChatVO& vo) {
     UIChatPanel::create().showChat(vo);
 }
 
+void onReqWallChange(VWWall& wall) {
+    UIZxWallPanel::create().RefreshList(wall);
+}
+
+void onReqFloorChange(Vec2i tile) {
+    UIZxFloorPanel::create().RefreshList(tile);
+}
+
 } // namespace
 
 void UIViewController::init() {
@@ -58,15 +68,19 @@ void UIViewController::initSyncScene() {
 
 void UIViewController::listen() {
     GameFacade::nOnItemNotEnough.addListener(this, onItemNotEnough);
-    GameFacade::nRtAlertLabel.addListener(this, [this](const std::string& text) { _toasts.show(text); });
+    GameFacade::nRtAlertLabel.addListener(this, &UIViewController::onAlertLabel);
     GameFacade::nRtAlertBox.addListener(this, onAlertBox);
     GameFacade::nPeopleChatPanel.addListener(this, onEmployeeChat);
-    GameFacade::nReqWallChange.addListener(this, OpenPanel::wallPicker);
-    GameFacade::nReqFloorChange.addListener(this, OpenPanel::floorPicker);
+    GameFacade::nReqWallChange.addListener(this, onReqWallChange);
+    GameFacade::nReqFloorChange.addListener(this, onReqFloorChange);
 
     engine().onUpdate.addListener(this, &UIViewController::checkIfTouchingModalLayer);
     engine().onUpdate.addListener(this, &UIViewController::checkBackKey);
     engine().ui().onButtonClicked.addListener(this, [] { SfxService::playSfx(SfxService::SFX_BTN); });
+}
+
+void UIViewController::onAlertLabel(const std::string& text) {
+    _toasts.show(text);
 }
 
 UIMain& UIViewController::uiMain() {

@@ -64,6 +64,7 @@ public:
 private:
     void initSyncScene();
     void listen();
+    void onAlertLabel(const std::string& text);
     void checkIfTouchingModalLayer();
     void checkBackKey();
     template <class Hud>

@@ -120,19 +120,19 @@ void SceneOverlay::onDropRenqi(Vec2 worldPos) {
     syncWithWorld();
     token.dropAt(worldPos);
     token.onClick(this, [this, &token] { onClickRenqi(token); });
-    _dropItems.emplace_back(&token);
+    dropItems.emplace_back(&token);
 }
 
 void SceneOverlay::onClickRenqi(UIDropItem& token) {
     GameFacade::vDiner->onPickupAddRenqi(1);
     GameFacade::nUIRenqiFly.dispatch(token.globalBounds().center(), 1);
-    std::erase(_dropItems, &token);
+    std::erase(dropItems, &token);
     token.dispose();
     onStarCollected.dispatch();
 }
 
 void SceneOverlay::pickupAllRenqi() {
-    const std::vector<Ref<UIDropItem>> tokens = std::exchange(_dropItems, {});
+    const std::vector<Ref<UIDropItem>> tokens = std::exchange(dropItems, {});
     for (const Ref<UIDropItem>& token : tokens) {
         GameFacade::nUIRenqiFly.dispatch(token->globalBounds().center(), CoinFlyAnim::kMostCopies);
         token->dispose();

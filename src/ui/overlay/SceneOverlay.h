@@ -51,7 +51,7 @@ private:
     Items<UINaiXinBar> _naiXinBars4People;
     Items<UIProgressBar> _progressBars4WorldObj;
     Ref<UIGuideSquare> _guideSquare;
-    std::vector<Ref<UIDropItem>> _dropItems;
+    std::vector<Ref<UIDropItem>> dropItems;
 };
 
 } // namespace lk
