@@ -3,11 +3,12 @@
 #include "ui/hud/UIBottomBtnCdHelper.h"
 #include "ui/hud/UIBottomXiaoZhen.h"
 
-#include <list>
+#include <optional>
 
 namespace lk {
 
 struct OwnItemVO;
+enum class TownFunction;
 
 /// The buttons that open the game's panels, the town menu and the turbo button. A button is locked
 /// until the tutorial opens its feature, shows that feature's wait, and gets a red dot when there is
@@ -39,12 +40,23 @@ private:
     void startTurbo();
     void onUnlockedList();
     void onUnlocked(int unlockId);
+    void onReqTownFunction(TownFunction function);
     void onItemNumChanged(const std::shared_ptr<OwnItemVO>& item, int change);
+    void onGuideActChanged();
+    void onDevChanged();
+    void onEmployeeWarningChanged();
+    void onCelueStarted();
     void onOnceWinChanged(int numOpen);
+    void onFoodFly(Vec2 rootPos, int itemId);
+    void onEquipFly(Vec2 rootPos, int itemId);
 
-    std::list<UIBottomBtnCdHelper> _cdHelpers;
+    std::optional<UIBottomBtnCdHelper> _ygBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _lhBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _recruitBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _gjpBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _djsdBtnCdHelper;
     /// Tokens tapped since turbo mode was last started.
-    int _collectedStar = 0;
+    int collectedStar = 0;
 
     gui::Child<gui::Controller> _xiaozhen{this, "xiaozhen"};
     gui::Child<UIBottomXiaoZhen> _xiaozhenMenu{this, "xiaozhenMenu"};
