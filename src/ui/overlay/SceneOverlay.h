@@ -39,8 +39,15 @@ private:
     void syncWithWorld();
     void makeWayForBubbles();
     void onHeadChatShow(const HeadChatVO& vo);
+    void onHeadChatHide(VWPeople& people);
     void onEmojiShow(const EmojiVO& vo);
+    void onEmojiHide(VWPeople& people);
     void onNaiXinShow(VWBaiXing& customer);
+    void onNaiXinHide(VWBaiXing& customer);
+    void onMissionBubbleShow(VWMissionNpc& npc);
+    void onMissionBubbleHide(VWMissionNpc& npc);
+    void onProgressShow(const PlayerProgressVO& vo);
+    void onProgressHide(VWWorldObj& obj);
     void onDropRenqi(Vec2 worldPos);
     void onClickRenqi(UIDropItem& token);
 
