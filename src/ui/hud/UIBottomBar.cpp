@@ -75,7 +75,7 @@ void UIBottomBar::initButtons() {
         button.onClick(this, action);
     };
     initButton(*_ygBtn, "menuYg", OpenPanel::staffList);
-    initButton(*_lsckBtn, "menuLsck", OpenPanel::ingredientWarehouse);
+    initButton(*_lsckBtn, "menuLsck", &UIBottomBar::onClickFoodWarehouse);
     initButton(*_djckBtn, "menuDjck", OpenPanel::equipmentWarehouse);
     initButton(*_bbBtn, "menuBb", OpenPanel::charts);
     initButton(*_mapBtn, "titleTown", &UIBottomBar::toggleTownMenu);
@@ -87,7 +87,7 @@ void UIBottomBar::initButtons() {
     town._title->setText(localized("titleTown"));
     town._closeButton->onClick(this, &UIBottomBar::toggleTownMenu);
     initButton(*town._recruitBtn, "menuRecruit", OpenPanel::staffMarket);
-    initButton(*town._lhBtn, "menuLh", OpenPanel::ingredientShop);
+    initButton(*town._lhBtn, "menuLh", &UIBottomBar::onClickLh);
     initButton(*town._gjpBtn, "menuGjp", OpenPanel::workshop);
     initButton(*town._yfBtn, "menuYf", OpenPanel::dishDevelopment);
     initButton(*town._djsdBtn, "menuDjsd", OpenPanel::propsStore);
@@ -160,13 +160,21 @@ void UIBottomBar::onUnlocked(int unlockId) {
 void UIBottomBar::onReqTownFunction(TownFunction function) {
     switch (function) {
     case TownFunction::kTF_RenCaiShiChang: return OpenPanel::staffMarket();
-    case TownFunction::kTF_ShiCaiShangDian: return OpenPanel::ingredientShop();
+    case TownFunction::kTF_ShiCaiShangDian: return onClickLh();
     case TownFunction::kTF_JiaJuShangDian: return OpenPanel::workshop();
     case TownFunction::kTF_DaoJuShangDian: return OpenPanel::propsStore();
     case TownFunction::kTF_ChuYiXueYuan: return OpenPanel::dishDevelopment();
     case TownFunction::kTF_DianYingYuan: return OpenPanel::cinema();
     default: return;
     }
+}
+
+void UIBottomBar::onClickLh() {
+    OpenPanel::ingredientShop();
+}
+
+void UIBottomBar::onClickFoodWarehouse() {
+    OpenPanel::ingredientWarehouse();
 }
 
 void UIBottomBar::onGuideActChanged() {

@@ -38,6 +38,8 @@ private:
     void setTownMenuOpen(bool isOpen);
     void toggleTownMenu();
     void startTurbo();
+    void onClickLh();
+    void onClickFoodWarehouse();
     void onUnlockedList();
     void onUnlocked(int unlockId);
     void onReqTownFunction(TownFunction function);
