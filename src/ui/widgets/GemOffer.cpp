@@ -15,21 +15,34 @@ bool pay(const GemOffer& offer) {
     return price > 0 && GameFacade::mOwnItems->useItem(Defines::ITEMID_GEM, 0, price);
 }
 
+void decline(const GemOffer& offer) {
+    if (offer.onDeclined)
+        offer.onDeclined();
+}
+
 } // namespace
 
 void offerForGems(const Object* owner, const GemOffer& offer) {
-    const auto conclude = [offer](bool isAccepted) {
-        const auto& outcome = isAccepted && pay(offer) ? offer.onPaid : offer.onDeclined;
-        if (outcome)
-            outcome();
+    const auto onConfirmGem = [offer] {
+        if (!pay(offer))
+            decline(offer);
+        else if (offer.onPaid)
+            offer.onPaid();
+    };
+    // A watched video has paid its gems by now, which may cover the price.
+    const auto onPlayFinished = [offer, onConfirmGem](bool isSuccess) {
+        if (isSuccess)
+            onConfirmGem();
+        else
+            decline(offer);
     };
 
     if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price) {
-        UIConfirmVideoPlayBox::create(owner, conclude, RewardMode::GEM,
+        UIConfirmVideoPlayBox::create(owner, onPlayFinished, RewardMode::GEM,
                                       localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
     } else {
-        UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), std::bind_front(conclude, true),
-                             std::bind_front(conclude, false));
+        UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), onConfirmGem,
+                             [offer] { decline(offer); });
     }
 }
 
