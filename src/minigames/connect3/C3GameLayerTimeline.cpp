@@ -49,8 +49,10 @@ void C3GameLayer::after(float seconds, void (C3GameLayer::*step)()) {
 }
 
 void C3GameLayer::explodeGemSprite(const C3GemVO& gemVO, float delay) {
-    if (const auto entry = _gemSpriteDict.extract(gemVO.id))
-        entry.mapped()->explodeAndRemoveSelfWithDelay(delay);
+    if (C3Gem* gem = getGemSpriteByGemVO(gemVO)) {
+        removeGemSpriteDict(*gem);
+        gem->explodeAndRemoveSelfWithDelay(delay);
+    }
 }
 
 void C3GameLayer::executeGemEffects() {
@@ -103,7 +105,7 @@ void C3GameLayer::addUpgradedGemSpriteAnimated() {
 void C3GameLayer::dropAndRefill() {
     int column = -1;
     for (const GemPtr& gem : _explosion.dropGems) {
-        _gemSpriteDict.at(gem->id)->slideToCell();
+        gemSpriteDict.at(gem->id)->slideToCell();
         // The fallen are listed column by column, each from its lowest.
         if (std::exchange(column, gem->x) != gem->x) {
             updateGemSpritePosBounceByDrop(gem->x, gem->y - 1, 1);
@@ -117,7 +119,7 @@ void C3GameLayer::dropAndRefill() {
 
 void C3GameLayer::updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power) {
     if (const GemPtr gem = C3MatrixModel::getInstance().getGemByPos(hitGemX, hitGemY))
-        _gemSpriteDict.at(gem->id)->knock(power);
+        gemSpriteDict.at(gem->id)->knock(power);
 }
 
 void C3GameLayer::validateCoincidentNoMoves() {
@@ -128,7 +130,7 @@ void C3GameLayer::validateCoincidentNoMoves() {
     }
     model.shuffleGemMatrix();
     Connect3NotifyConsts::GAME_NO_MOVE.dispatch();
-    for (const auto& [id, gem] : _gemSpriteDict)
+    for (const auto& [id, gem] : gemSpriteDict)
         gem->slideToCell();
     after(GEM_SPRITE_DROP_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
 }

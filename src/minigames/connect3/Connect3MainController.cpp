@@ -17,7 +17,7 @@ Connect3MainController::Connect3MainController()
     : MinigameController({.gameWin = &Connect3NotifyConsts::GAME_WIN,
                           .gameOver = &Connect3NotifyConsts::GAME_OVER,
                           .hideHud = &UIViewController::hideConnect3UI}) {
-    add<MinigameBackdrop>(C3Defines::kAtlas);
+    add<MinigameBackdrop>(C3Defines::connect3SpriteAtlas);
     add<C3TopBg>();
     add<C3BottomBg>();
 }
