@@ -93,17 +93,26 @@ void BSMainController::prepareGame() {
     _model.prepareGame();
     for (const BSGridCellVO& cell : _model.cells())
         _cells.emplace_back(&_gridCellLayer.add<BSGridCellView>(cell));
-    for (int slot = 0; slot < NUM_PERPAGE; ++slot)
-        refreshDeltaPlayerBlocks(slot);
+    refreshPlayerBlocks();
+}
+
+void BSMainController::refreshPlayerBlocks() {
+    _maxIndexOfPlayerBlocksShowed = 0;
+    const int count = std::min(NUM_PERPAGE, static_cast<int>(_model.playerBlocks().size()));
+    for (int index = 0; index < count; ++index)
+        addPlayerBlock(_model.playerBlocks()[index], index, index);
 }
 
 void BSMainController::refreshDeltaPlayerBlocks(int viewSlotI) {
-    if (_numBlocksShown == _model.playerBlocks().size())
-        return;
-    const std::size_t index = _numBlocksShown++;
+    const int next = _maxIndexOfPlayerBlocksShowed + 1;
+    if (next < static_cast<int>(_model.playerBlocks().size()))
+        addPlayerBlock(_model.playerBlocks()[next], next, viewSlotI);
+}
+
+void BSMainController::addPlayerBlock(const BSBlockVO& block, int indexOfList, int viewSlotI) {
     const Vec2 slotPoint{PLAYER_BLOCK_MARGIN * static_cast<float>(viewSlotI), 0};
-    auto& block = _blockLayer.add<BSBlockView>(*this, _model.playerBlocks()[index], viewSlotI, slotPoint);
-    block.name = "block_" + std::to_string(index);
+    _blockLayer.add<BSBlockView>(*this, block, viewSlotI, slotPoint).name = "block_" + std::to_string(indexOfList);
+    _maxIndexOfPlayerBlocksShowed = indexOfList;
 }
 
 void BSMainController::clearPreview() {
