@@ -64,8 +64,14 @@ private:
     void executeGemEffects();
     void executeGemEffect(const SXEffectVO& effect);
     void launchFireworks(const GemList& affectedGems);
+    void createMissile4Decoration(Vec2 fromPos, Vec2 toPos);
     void addUpgradedGemSpriteAnimated();
     void dropAndRefill();
+    /// The fallen slide to their cells and knock the gems they land on.
+    void updateGemSpritePositionAnimated(const GemList& dropGems);
+    /// Every gem slides to its cell.
+    void updateGemSpritePositionAnimated();
+    void addGemSpriteAnimated(const GemPtr& gemVO);
     void updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power);
     void validateCoincidentNoMoves();
 

@@ -87,12 +87,15 @@ void C3GameLayer::launchFireworks(const GemList& affectedGems) {
     Random& random = engine().random();
     for (const GemPtr& target : affectedGems) {
         const float angle = random.range(kFirstLaunchAngle, kLastLaunchAngle);
-        auto& missile = add<C3Missile>(random.range(kSlowestMissile, kFastestMissile));
-        missile.flyFromToPos(Vec2{std::cos(angle), std::sin(angle)} * kLaunchRadius, C3Defines::getGemPos(*target));
+        createMissile4Decoration(Vec2{std::cos(angle), std::sin(angle)} * kLaunchRadius, C3Defines::getGemPos(*target));
     }
     // Fireworks that land together share one shake: a second would take the first one's swing for rest.
     killTweens(this);
     tween(this).wait(GEM_FIREWORKS_ANIMATION).punch(kBoardShake, DEFAULT_DURATION, kBoardShakeVibrato);
+}
+
+void C3GameLayer::createMissile4Decoration(Vec2 fromPos, Vec2 toPos) {
+    add<C3Missile>(engine().random().range(kSlowestMissile, kFastestMissile)).flyFromToPos(fromPos, toPos);
 }
 
 void C3GameLayer::addUpgradedGemSpriteAnimated() {
@@ -103,8 +106,15 @@ void C3GameLayer::addUpgradedGemSpriteAnimated() {
 }
 
 void C3GameLayer::dropAndRefill() {
+    updateGemSpritePositionAnimated(_explosion.dropGems);
+    for (const GemPtr& gem : _explosion.addGems)
+        addGemSpriteAnimated(gem);
+    after(GEM_SPRITE_ADD_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+void C3GameLayer::updateGemSpritePositionAnimated(const GemList& dropGems) {
     int column = -1;
-    for (const GemPtr& gem : _explosion.dropGems) {
+    for (const GemPtr& gem : dropGems) {
         gemSpriteDict.at(gem->id)->slideToCell();
         // The fallen are listed column by column, each from its lowest.
         if (std::exchange(column, gem->x) != gem->x) {
@@ -112,9 +122,15 @@ void C3GameLayer::dropAndRefill() {
             updateGemSpritePosBounceByDrop(gem->x, gem->y - 2, 0.5F);
         }
     }
-    for (const GemPtr& gem : _explosion.addGems)
-        putGemSpriteAndAddChild(gem).dropIn();
-    after(GEM_SPRITE_ADD_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+void C3GameLayer::updateGemSpritePositionAnimated() {
+    for (const auto& [id, gem] : gemSpriteDict)
+        gem->slideToCell();
+}
+
+void C3GameLayer::addGemSpriteAnimated(const GemPtr& gemVO) {
+    putGemSpriteAndAddChild(gemVO).dropIn();
 }
 
 void C3GameLayer::updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power) {
@@ -130,8 +146,7 @@ void C3GameLayer::validateCoincidentNoMoves() {
     }
     model.shuffleGemMatrix();
     Connect3NotifyConsts::GAME_NO_MOVE.dispatch();
-    for (const auto& [id, gem] : gemSpriteDict)
-        gem->slideToCell();
+    updateGemSpritePositionAnimated();
     after(GEM_SPRITE_DROP_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
 }
 
