@@ -11,6 +11,7 @@
 #include "model/OwnItemVO.h"
 #include "ui/TXFGUIHelper.h"
 #include "ui/UIOnceWin.h"
+#include "ui/decoration/Catalogue.h"
 #include "ui/decoration/UIZxFloorPanel.h"
 #include "ui/decoration/UIZxWallPanel.h"
 #include "ui/dialogs/UIAlertBox.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/UIConfirmBox.h"
 #include "ui/dialogs/UIConfirmVideoPlayBox.h"
 #include "ui/hud/OpenPanel.h"
+#include "ui/hud/Toasts.h"
 #include "ui/hud/UIDayTransDark.h"
 #include "ui/hud/UIMain.h"
 #include "ui/overlay/SceneOverlay.h"
@@ -52,6 +54,7 @@ void onReqFloorChange(Vec2i tile) {
 void UIViewController::init() {
     // A game that ran earlier in this process may have ended with windows open.
     UIOnceWin::numOnceWin = 0;
+    Catalogue::forgetBookmarks();
     initSyncScene();
     showMain();
     uiMain().init();
@@ -80,7 +83,7 @@ void UIViewController::listen() {
 }
 
 void UIViewController::onAlertLabel(const std::string& text) {
-    _toasts.show(text);
+    showToast(text);
 }
 
 UIMain& UIViewController::uiMain() {
@@ -148,29 +151,22 @@ void UIViewController::checkIfTouchingModalLayer() {
 }
 
 void UIViewController::checkBackKey() {
-    if (engine().input().wasBackPressed() && uiMain().isShownOnStage() && !_nightFade)
+    if (engine().input().wasBackPressed() && uiMain().isShownOnStage())
         UIConfirmBox::create(this, localized("quitMsg"), [] { engine().quit(); });
 }
 
 void UIViewController::playNextDayTrans() {
     auto& fade = UIDayTransDark::CreateInstance();
     fade.setName("nightFade");
-    fade.setLayer(UiLayer::kNightFade);
     TXFGUIHelper::keepFullScreen(fade);
     TXFGUIHelper::showInRoot(fade);
     TXTimer::scheduleOnce(
         &fade, [&fade] { fade.dispose(); }, kNightFadeSeconds);
-    _nightFade = &fade;
 }
 
 void UIViewController::playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen) {
     TXTimer::scheduleOnce(owner, std::move(callbackWhenBlackScreen), kSecondsUntilDark);
     playNextDayTrans();
-}
-
-void UIViewController::putMinigameHudOnRoot(gui::Component& hud) {
-    hud.setLayer(UiLayer::kHud);
-    TXFGUIHelper::showInRoot(hud);
 }
 
 } // namespace lk

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/gui/Component.h"
 #include "scene/SceneUi.h"
-#include "ui/hud/Toasts.h"
+#include "ui/TXFGUIHelper.h"
 
 #include <functional>
 
@@ -38,13 +39,13 @@ public:
     void offerRewardedVideo(const Object* owner, std::function<void(bool)> onEnd) override;
     void showTrainedEmployee(const std::shared_ptr<EmployeeVO>& employee) override;
 
-    /// Darkens the screen for two seconds.
+    /// Darkens the screen for two seconds, under whatever is added to the root after it.
     void playNextDayTrans() override;
     /// The callback runs half-way, in the dark, unless its owner is gone.
     void playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen);
 
     /// The mini-games' HUDs, one slot for each game. Showing creates the HUD and gives it its `init()`
-    /// unless the slot holds it already, and puts it on top of the root; hiding disposes the HUD and
+    /// unless the slot holds it already, and only then puts it on top of the root; hiding disposes the HUD and
     /// empties the slot, and does nothing to an empty one. The HUDs belong to the mini-games, which
     /// sit above this layer, so these are defined there.
     UIConnect3& showConnect3UI();
@@ -71,9 +72,10 @@ private:
     static Hud& showMinigameHud(Ref<Hud>& slot) {
         if (!slot) {
             slot = &Hud::CreateInstance();
-            putMinigameHudOnRoot(*slot);
             slot->init();
+            slot->setLayer(UiLayer::kHud);
         }
+        TXFGUIHelper::showInRoot(*slot);
         return *slot;
     }
     template <class Hud>
@@ -82,7 +84,6 @@ private:
             slot->dispose();
         slot = nullptr;
     }
-    static void putMinigameHudOnRoot(gui::Component& hud);
 
     Ref<SceneOverlay> _syncSceneContainer;
     Ref<UIMain> _uiMain;
@@ -91,8 +92,6 @@ private:
     Ref<UIFanFanLeMain> _uiFanFanLeMain;
     Ref<UITappyPlaneMain> _uiTappyPlaneMain;
     Ref<UIBlockShiftMain> _uiBlockShiftMain;
-    Ref<gui::Component> _nightFade;
-    Toasts _toasts;
 };
 
 } // namespace lk

@@ -24,8 +24,9 @@ constexpr float kPuffOffset = 0.4F;
 constexpr double kWinAnimSeconds = 1.5;
 constexpr double kLoseAnimSeconds = 0.5;
 
-UITappyPlaneMain& hud() {
-    return *GameFacade::vUI->uiTappyPlaneMain();
+/// The HUD in the panel manager's slot; null once it has gone at the end of the game.
+UITappyPlaneMain* hud() {
+    return GameFacade::vUI->uiTappyPlaneMain();
 }
 
 } // namespace
@@ -85,7 +86,8 @@ void TappyPlaneMainController::startOnFirstTouch() {
     if (!pointer.isHeld || ui.isPointerOverWidget() || ui.covers(pointer.pressPosition))
         return;
     _isGameStarted = true;
-    hud().hideWelcome();
+    if (UITappyPlaneMain* shown = hud())
+        shown->hideWelcome();
     SfxService::setBgm(SfxService::BGM_TAPPYPLANE);
 }
 
@@ -113,7 +115,10 @@ void TappyPlaneMainController::checkLaunchPuff(float dt) {
 }
 
 void TappyPlaneMainController::onAddScore() {
-    hud().setStars(++_starsEarned, _starsRequired);
+    ++_starsEarned;
+    // A star may still be caught while the HUD goes at the end.
+    if (UITappyPlaneMain* shown = hud())
+        shown->setStars(_starsEarned, _starsRequired);
     if (_starsEarned < _starsRequired)
         SfxService::playSfx(SfxService::SFX_CORRECT);
     else

@@ -50,23 +50,12 @@ void flyToWarehouse(gui::Button& warehouseBtn, Vec2 from, int itemId) {
 } // namespace
 
 void UIBottomBar::init() {
-    initCooldowns();
+    _ygBtnCdHelper.emplace(*_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE, [this] { refreshBubbles(); });
+    _xiaozhenMenu->init({.onClose = [this] { toggleTownMenu(); },
+                         .onClickLh = [this] { onClickLh(); },
+                         .refreshBubbles = [this] { refreshBubbles(); }});
     initButtons();
     listen();
-}
-
-void UIBottomBar::initCooldowns() {
-    const auto showCooldown = [this](std::optional<UIBottomBtnCdHelper>& helper, CooldownButton& button, int unlockId,
-                                     int cdType) {
-        helper.emplace(button, unlockId, cdType, [this] { refreshBubbles(); });
-    };
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    showCooldown(_ygBtnCdHelper, *_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE);
-    showCooldown(_lhBtnCdHelper, *town._lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
-    showCooldown(_recruitBtnCdHelper, *town._recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
-    showCooldown(_gjpBtnCdHelper, *town._gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
-    showCooldown(_djsdBtnCdHelper, *town._djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
-    town._yfBtn->init();
 }
 
 void UIBottomBar::initButtons() {
@@ -82,16 +71,6 @@ void UIBottomBar::initButtons() {
     _settingsBtn->onClick(this, OpenPanel::settings);
     _turboBtn->onClick(this, &UIBottomBar::startTurbo);
     _turboBtn->setVisible(false);
-
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    town._title->setText(localized("titleTown"));
-    town._closeButton->onClick(this, &UIBottomBar::toggleTownMenu);
-    initButton(*town._recruitBtn, "menuRecruit", OpenPanel::staffMarket);
-    initButton(*town._lhBtn, "menuLh", &UIBottomBar::onClickLh);
-    initButton(*town._gjpBtn, "menuGjp", OpenPanel::workshop);
-    initButton(*town._yfBtn, "menuYf", OpenPanel::dishDevelopment);
-    initButton(*town._djsdBtn, "menuDjsd", OpenPanel::propsStore);
-    initButton(*town._dyyBtn, "menuDyy", OpenPanel::cinema);
 }
 
 void UIBottomBar::listen() {
@@ -114,18 +93,13 @@ void UIBottomBar::listen() {
 
 void UIBottomBar::refresh() {
     onUnlockedList();
-    _lhBtnCdHelper->refresh();
     _ygBtnCdHelper->refresh();
-    _recruitBtnCdHelper->refresh();
-    _gjpBtnCdHelper->refresh();
-    _djsdBtnCdHelper->refresh();
-    _xiaozhenMenu->_yfBtn->refresh();
+    _xiaozhenMenu->refresh();
     refreshBubbles();
 }
 
 void UIBottomBar::setTownMenuOpen(bool isOpen) {
     _xiaozhen->setSelectedIndex(isOpen ? kMenuOpen : kMenuClosed);
-    onTownMenuToggled.dispatch(isOpen);
 }
 
 void UIBottomBar::toggleTownMenu() {
@@ -134,14 +108,9 @@ void UIBottomBar::toggleTownMenu() {
 }
 
 void UIBottomBar::onUnlockedList() {
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
     _ygBtn->setEnabled(isUnlocked(Defines::UNLOCK_EMP_MANAGE));
     _mapBtn->setEnabled(isUnlocked(Defines::UNLOCK_XIAOZHEN));
-    town._yfBtn->setEnabled(isUnlocked(Defines::UNLOCK_YANFA));
-    town._gjpBtn->setEnabled(isUnlocked(Defines::UNLOCK_GONGJIANGPU));
-    town._lhBtn->setEnabled(isUnlocked(Defines::UNLOCK_LIANGHANG));
-    town._recruitBtn->setEnabled(isUnlocked(Defines::UNLOCK_RENCAISHICHANG));
-    town._djsdBtn->setEnabled(isUnlocked(Defines::UNLOCK_PROPSSTORE));
+    _xiaozhenMenu->refreshLocks();
 }
 
 void UIBottomBar::onUnlocked(int unlockId) {
@@ -221,11 +190,7 @@ void UIBottomBar::refreshBubbles() {
     const bool wantsDish = (isWaiting(Defines::GUIDE_YanFa) || isUnlocked(Defines::UNLOCK_YANFA)) &&
                            !GameFacade::mCaiYao->isCaiYaoDeveloping();
     const bool wantsProps = isWaiting(Defines::GUIDE_PropsStore);
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    castOrRemove(*town._recruitBtn, wantsStaff);
-    castOrRemove(*town._gjpBtn, wantsWorkshop);
-    castOrRemove(*town._yfBtn, wantsDish);
-    castOrRemove(*town._djsdBtn, wantsProps);
+    _xiaozhenMenu->showWants({.staff = wantsStaff, .workshop = wantsWorkshop, .dish = wantsDish, .props = wantsProps});
     castOrRemove(*_mapBtn,
                  wantsStaff || wantsWorkshop || wantsDish || wantsProps || hasEnded(CdModel::CD_QUALITY_SHICAI));
 
@@ -243,12 +208,12 @@ void UIBottomBar::checkBubblesForCk() {
     const bool wantsStock = (isUnlocked(Defines::UNLOCK_LIANGHANG) && GameFacade::mShiCai->isShiCaiWarning()) ||
                             isWaiting(Defines::GUIDE_BuyShiCai);
     castOrRemove(*_lsckBtn, wantsStock);
-    castOrRemove(*_xiaozhenMenu->_lhBtn, wantsStock || hasEnded(CdModel::CD_QUALITY_SHICAI));
+    _xiaozhenMenu->showIngredientShopBubble(wantsStock || hasEnded(CdModel::CD_QUALITY_SHICAI));
 }
 
 void UIBottomBar::checkBubbles4Theater() {
-    castOrRemove(*_xiaozhenMenu->_dyyBtn,
-                 GameFacade::mNewbeGuide->isAllGuideFinished() && !GameFacade::mCd->isInCd(CdModel::CD_THEATER));
+    _xiaozhenMenu->showCinemaBubble(GameFacade::mNewbeGuide->isAllGuideFinished() &&
+                                    !GameFacade::mCd->isInCd(CdModel::CD_THEATER));
 }
 
 void UIBottomBar::onStarCollected() {

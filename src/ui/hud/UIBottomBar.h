@@ -28,11 +28,7 @@ public:
     /// The player has tapped a popularity token, which counts towards turbo mode.
     void onStarCollected();
 
-    /// With true when the town menu has opened.
-    Signal<bool> onTownMenuToggled;
-
 private:
-    void initCooldowns();
     void initButtons();
     void listen();
     void setTownMenuOpen(bool isOpen);
@@ -52,11 +48,8 @@ private:
     void onFoodFly(Vec2 rootPos, int itemId);
     void onEquipFly(Vec2 rootPos, int itemId);
 
+    /// Made in init, once the button is bound. The town menu keeps the waits of its own buttons.
     std::optional<UIBottomBtnCdHelper> _ygBtnCdHelper;
-    std::optional<UIBottomBtnCdHelper> _lhBtnCdHelper;
-    std::optional<UIBottomBtnCdHelper> _recruitBtnCdHelper;
-    std::optional<UIBottomBtnCdHelper> _gjpBtnCdHelper;
-    std::optional<UIBottomBtnCdHelper> _djsdBtnCdHelper;
     /// Tokens tapped since turbo mode was last started.
     int collectedStar = 0;
 

@@ -22,7 +22,7 @@ void decline(const GemOffer& offer) {
 
 } // namespace
 
-void offerForGems(const Object* owner, const GemOffer& offer) {
+ModalPanel& offerForGems(const Object* owner, const GemOffer& offer) {
     const auto onConfirmGem = [offer] {
         if (!pay(offer))
             decline(offer);
@@ -37,13 +37,11 @@ void offerForGems(const Object* owner, const GemOffer& offer) {
             decline(offer);
     };
 
-    if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price) {
-        UIConfirmVideoPlayBox::create(owner, onPlayFinished, RewardMode::GEM,
-                                      localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
-    } else {
-        UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), onConfirmGem,
-                             [offer] { decline(offer); });
-    }
+    if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price)
+        return UIConfirmVideoPlayBox::create(owner, onPlayFinished, RewardMode::GEM,
+                                             localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
+    return UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), onConfirmGem,
+                                [offer] { decline(offer); });
 }
 
 } // namespace lk
