@@ -45,19 +45,23 @@ public:
     void playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen);
 
     /// The mini-games' HUDs, one slot for each game. Showing creates the HUD and gives it its `init()`
-    /// unless the slot holds it already, and only then puts it on top of the root; hiding disposes the HUD and
-    /// empties the slot, and does nothing to an empty one. The HUDs belong to the mini-games, which
-    /// sit above this layer, so these are defined there.
-    UIConnect3& showConnect3UI();
-    void hideConnect3UI();
-    UIKillMoleMain& showKillMoleUI();
-    void hideKillMoleUI();
-    UIFanFanLeMain& showFanFanLeUI();
-    void hideFanFanLeUI();
-    UITappyPlaneMain& showTappyPlaneUI();
-    void hideTappyPlaneUI();
-    UIBlockShiftMain& showBlockShiftUI();
-    void hideBlockShiftUI();
+    /// unless the slot holds it already, and only then puts it on top of the root; hiding disposes the
+    /// HUD and empties the slot, and does nothing to an empty one. The HUDs belong to the mini-games,
+    /// which sit above this layer, so these are templates: each is made where a mini-game uses it and
+    /// knows its HUD. The defaulted parameter is only there to put that off; leave it as it is.
+    // clang-format off
+    template <class Hud = UIConnect3>       Hud& showConnect3UI()   { return showMinigameHud<Hud>(_uiConnect3); }
+    template <class Hud = UIConnect3>       void hideConnect3UI()   { hideMinigameHud<Hud>(_uiConnect3); }
+    template <class Hud = UIKillMoleMain>   Hud& showKillMoleUI()   { return showMinigameHud<Hud>(_uiKillMoleMain); }
+    template <class Hud = UIKillMoleMain>   void hideKillMoleUI()   { hideMinigameHud<Hud>(_uiKillMoleMain); }
+    template <class Hud = UIFanFanLeMain>   Hud& showFanFanLeUI()   { return showMinigameHud<Hud>(_uiFanFanLeMain); }
+    template <class Hud = UIFanFanLeMain>   void hideFanFanLeUI()   { hideMinigameHud<Hud>(_uiFanFanLeMain); }
+    template <class Hud = UITappyPlaneMain> Hud& showTappyPlaneUI() { return showMinigameHud<Hud>(_uiTappyPlaneMain); }
+    template <class Hud = UITappyPlaneMain> void hideTappyPlaneUI() { hideMinigameHud<Hud>(_uiTappyPlaneMain); }
+    template <class Hud = UIBlockShiftMain> Hud& showBlockShiftUI() { return showMinigameHud<Hud>(_uiBlockShiftMain); }
+    template <class Hud = UIBlockShiftMain> void hideBlockShiftUI() { hideMinigameHud<Hud>(_uiBlockShiftMain); }
+    // clang-format on
+
     /// Null while the slot is empty.
     [[nodiscard]] UITappyPlaneMain* uiTappyPlaneMain() const { return _uiTappyPlaneMain.get(); }
     [[nodiscard]] UIBlockShiftMain* uiBlockShiftMain() const { return _uiBlockShiftMain.get(); }
