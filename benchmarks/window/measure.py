@@ -24,7 +24,8 @@ class Game:
     """The game on a data folder of its own, with its output kept."""
 
     def __init__(self, build, home, log):
-        environment = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}
+        passed = ("PATH", "DISPLAY", "XAUTHORITY", "LP_NUM_THREADS")
+        environment = {name: os.environ[name] for name in passed if name in os.environ}
         environment |= {
             "HOME": str(home),
             "XDG_DATA_HOME": str(home / "data"),
@@ -33,7 +34,7 @@ class Game:
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
             "LIBGL_ALWAYS_SOFTWARE": "1",
             # The renderer counts the frames presented, and writes the rate each second.
-            "GALLIUM_HUD": "fps",
+            "GALLIUM_HUD": os.environ.get("BENCH_HUD", "fps"),
             "GALLIUM_HUD_VISIBLE": "false",
             "GALLIUM_HUD_PERIOD": "1",
             "GALLIUM_HUD_DUMP_DIR": str(home),

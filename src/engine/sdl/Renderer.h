@@ -8,23 +8,32 @@ namespace lk::sdl {
 
 class Window;
 
-/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from.
+/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from. It keeps
+/// the picture of the stage too, so that a frame need only draw what changed on it.
 class Renderer : public Object {
 public:
     explicit Renderer(Window& window);
 
     /// Decodes the pages side by side and uploads them. Throws when one is damaged.
     void prepare(std::span<const Texture> pages);
-    void present(const DrawList& list);
+    /// Draws what `list` paints inside `areas` of the stage over the kept picture, and shows it. A stage
+    /// of a new size starts a new picture, which the areas must then cover.
+    void present(const DrawList& list, std::span<const RectInt> areas);
+    /// Shows the kept picture again, for a window that has been uncovered.
+    void presentAgain();
 
 private:
+    SDL_Texture* keptPicture();
     SDL_Texture* uploaded(const Texture& texture);
     void addMipmaps(SDL_Texture* texture);
-    void draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin);
+    void draw(const DrawList& list, const DrawList::Batch& batch);
     void setColor(Color color);
 
     Window& _window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+    Owned<SDL_Texture, SDL_DestroyTexture> _kept;
+    Vec2i _keptSize{};
+    DrawList _part;
     std::vector<SDL_Vertex> _corners;
 };
 
