@@ -77,18 +77,15 @@ void Damage::compare(const DrawList& list, Vec2i size) {
     _size = size;
     _background = list.background();
     std::swap(_last, _shapes);
-    std::swap(_lastHashes, _hashes);
 }
 
 void Damage::forget() {
     _size = {};
     _last.clear();
-    _lastHashes.clear();
 }
 
 void Damage::gather(const DrawList& list) {
     _shapes.clear();
-    _hashes.clear();
     const auto vertices = list.vertices();
     for (const DrawList::Batch& batch : list.batches()) {
         const Shape base{.texture = batch.texture ? batch.texture->serial() : 0,
@@ -100,25 +97,33 @@ void Damage::gather(const DrawList& list) {
             Shape& shape = _shapes.emplace_back(base);
             for (int corner = 0; corner < 3; ++corner)
                 shape.corners[corner] = vertices[indices[i + corner]];
-            _hashes.push_back(hashOf(&shape, sizeof shape));
         }
     }
 }
 
 std::vector<int> Damage::match() const {
+    // Hashed only now, as most frames of a still picture end at comparing the bytes.
+    const auto hashAll = [](const std::vector<Shape>& shapes) {
+        std::vector<std::uint64_t> hashes(shapes.size());
+        std::ranges::transform(shapes, hashes.begin(), [](const Shape& shape) { return hashOf(&shape, sizeof shape); });
+        return hashes;
+    };
+    const std::vector<std::uint64_t> lastHashes = hashAll(_last);
+    const std::vector<std::uint64_t> newHashes = hashAll(_shapes);
+
     // The old shapes by hash, and within one hash in their order, so that repeats pair off in order.
     std::vector<int> byHash(_last.size());
     for (int i = 0; i < static_cast<int>(byHash.size()); ++i)
         byHash[i] = i;
-    std::ranges::sort(byHash, {}, [this](int i) { return std::pair(_lastHashes[i], i); });
+    std::ranges::sort(byHash, {}, [&](int i) { return std::pair(lastHashes[i], i); });
     std::vector<bool> isTaken(_last.size(), false);
 
     std::vector<int> found(_shapes.size(), -1);
     std::vector<int> foundAt; // the new shapes that found an old one
     std::vector<int> oldOrder;
     for (int i = 0; i < static_cast<int>(_shapes.size()); ++i) {
-        auto candidate = std::ranges::lower_bound(byHash, _hashes[i], {}, [this](int old) { return _lastHashes[old]; });
-        for (; candidate != byHash.end() && _lastHashes[*candidate] == _hashes[i]; ++candidate) {
+        auto candidate = std::ranges::lower_bound(byHash, newHashes[i], {}, [&](int old) { return lastHashes[old]; });
+        for (; candidate != byHash.end() && lastHashes[*candidate] == newHashes[i]; ++candidate) {
             if (!isTaken[*candidate] && _last[*candidate] == _shapes[i]) {
                 isTaken[*candidate] = true;
                 found[i] = *candidate;

@@ -48,8 +48,6 @@ private:
     Color _background;
     std::vector<Shape> _last;
     std::vector<Shape> _shapes;
-    std::vector<std::uint64_t> _lastHashes;
-    std::vector<std::uint64_t> _hashes;
 
     Vec2i _blocks{};
     std::vector<bool> _isDamaged; ///< by block, row by row
