@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include <bit>
 #include <cstring>
 
 namespace lk {
@@ -45,7 +46,9 @@ std::vector<int> longestRise(std::span<const int> sequence) {
 static_assert(sizeof(DrawList::Vertex) == 20, "a vertex must have no padding to be compared as bytes");
 
 bool Damage::Shape::operator==(const Shape& other) const {
-    return std::memcmp(this, &other, sizeof(Shape)) == 0;
+    // Bit for bit: a corner at -0 rather than 0 only costs a block drawn again.
+    using Bits = std::array<std::uint32_t, sizeof(Shape) / sizeof(std::uint32_t)>;
+    return std::bit_cast<Bits>(*this) == std::bit_cast<Bits>(other);
 }
 
 void Damage::compare(const DrawList& list, Vec2i size) {
@@ -58,8 +61,7 @@ void Damage::compare(const DrawList& list, Vec2i size) {
     const bool isSameScreen = size == _size && list.background() == _background;
     if (!isSameScreen) {
         markAll();
-    } else if (_shapes.size() != _last.size() ||
-               std::memcmp(_shapes.data(), _last.data(), _shapes.size() * sizeof(Shape)) != 0) {
+    } else if (!std::ranges::equal(_shapes, _last)) {
         const std::vector<int> kept = match();
         std::vector<bool> isKept(_last.size(), false);
         for (std::size_t i = 0; i < _shapes.size(); ++i) {

@@ -20,13 +20,13 @@ void DrawList::begin(Vec2 screenSize, Color background) {
     _batches.clear();
 }
 
-void DrawList::beginPart(const DrawList& whole, const RectInt& pixels) {
-    const Rect area{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.width),
-                    static_cast<float>(pixels.height)};
-    begin(area.max(), whole._background);
-    _clips.assign(1, area);
+void DrawList::beginPart(const DrawList& whole, const RectInt& area) {
+    const Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                      static_cast<float>(area.height)};
+    begin(within.max(), whole._background);
+    _clips.assign(1, within);
     for (const Batch& batch : whole._batches) {
-        const Rect clip = batch.clip.intersection(area);
+        const Rect clip = batch.clip.intersection(within);
         if (clip.width <= 0 || clip.height <= 0)
             continue;
         const auto indices = std::span(whole._indices).subspan(batch.firstIndex, batch.indexCount);
@@ -47,7 +47,7 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& pixels) {
             addTriangle(batch.texture, first, first + 1, first + 2);
         }
     }
-    _clips.assign(1, area);
+    _clips.assign(1, within);
 }
 
 void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv,
