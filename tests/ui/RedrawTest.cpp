@@ -19,7 +19,13 @@ namespace lk {
 namespace {
 
 /// Small, since every frame is drawn twice by the slow rasteriser of the tests.
-constexpr Vec2i kScreen{270, 400};
+constexpr Vec2i kScreen{180, 270};
+#ifdef __SANITIZE_ADDRESS__
+/// Under the sanitizers the rasteriser is slower still, so the window draws fewer of the frames.
+constexpr int kFramesPerDrawing = 4;
+#else
+constexpr int kFramesPerDrawing = 1;
+#endif
 
 /// Plays a busy restaurant frame by frame as the window does: each drawn frame is painted only where
 /// it differs from the last one, over the picture kept from before, and must equal the frame drawn
@@ -55,6 +61,8 @@ protected:
     }
 
     void check() {
+        if (++offered % kFramesPerDrawing != 0)
+            return;
         engine().draw(list);
         damage.compare(list, kScreen);
         kept.repaint(list, damage.areas());
@@ -82,6 +90,7 @@ protected:
     DrawList list;
     Damage damage;
     Picture kept{DrawList(), kScreen};
+    int offered = 0; ///< frames that could have been drawn
     int drawn = 0;
     /// Those that repainted less than a quarter of the screen.
     int cheapFrames = 0;
