@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2i kScreen{180, 270};
 #ifdef __SANITIZE_ADDRESS__
 /// Under the sanitizers the rasteriser is slower still, so the window draws fewer of the frames.
-constexpr int kFramesPerDrawing = 1;
+constexpr int kFramesPerDrawing = 2;
 #else
 constexpr int kFramesPerDrawing = 1;
 #endif
