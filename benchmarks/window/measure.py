@@ -162,7 +162,7 @@ def main():
     parser.add_argument("build", type=Path)
     parser.add_argument("--seconds", type=float, default=10, help="of measuring")
     parser.add_argument("--launches", type=int, default=5)
-    parser.add_argument("--settle", type=float, default=3, help="seconds for the new game's question to open")
+    parser.add_argument("--settle", type=float, default=5, help="seconds for the new game's question to open")
     parser.add_argument("--fill", type=float, default=40, help="seconds for the busy room to fill up")
     parser.add_argument("--case", choices=["new-game", "level-25"], action="append")
     arguments = parser.parse_args()
