@@ -14,10 +14,6 @@
 namespace lk {
 namespace {
 
-void announceWages() {
-    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", GameFacade::mStats->todayStats().gongzi));
-}
-
 void drawCandidatesAndMenu() {
     GameFacade::mRenCai->calcTodayRencaiList();
     GameFacade::mCaiYao->calcTodayCaiYaos();
@@ -83,6 +79,10 @@ void DinerModel::payWages() {
     setCash(saturate(balance));
 }
 
+void DinerModel::announceWages() {
+    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", GameFacade::mStats->todayStats().gongzi));
+}
+
 void DinerModel::removeEmployee(std::size_t index) {
     const std::shared_ptr<EmployeeVO> vo = _employeeList[index];
     std::erase(_employeeList, vo);
@@ -107,7 +107,7 @@ void DinerModel::startDay() {
 }
 
 void DinerModel::endDay() {
-    _cookQueue.clear();
+    cookQueue.clear();
     GameFacade::mStats->saveStatsToday();
 }
 

@@ -41,10 +41,9 @@ bool isSoldOut(int equipId) {
 }
 
 void takeOff(EmployeeVO& employee) {
-    const TXCsvEquipment& worn = sheets().equipmentDic[std::exchange(employee.equipCsvId, 0)];
-    for (const Bonus& bonus : kBonuses)
-        subtractSaturating(employee.*bonus.attribute, worn.*bonus.amount);
-    GameFacade::mOwnItems->addItem(worn.id, kLevel, 1);
+    const int worn = employee.equipCsvId;
+    employee = EquipModel::withoutWornPiece(employee);
+    GameFacade::mOwnItems->addItem(worn, kLevel, 1);
 }
 
 void putOn(EmployeeVO& employee, const TXCsvEquipment& piece) {
@@ -127,6 +126,16 @@ OwnItemList EquipModel::listOwnEquipments() const {
     return pieces;
 }
 
+EmployeeVO EquipModel::withoutWornPiece(const EmployeeVO& employee) {
+    EmployeeVO own = employee;
+    if (std::exchange(own.equipCsvId, 0) > 0) {
+        const TXCsvEquipment& worn = sheets().equipmentDic[employee.equipCsvId];
+        for (const Bonus& bonus : kBonuses)
+            subtractSaturating(own.*bonus.attribute, worn.*bonus.amount);
+    }
+    return own;
+}
+
 void EquipModel::useEquipment(const OwnItemVO& piece, const std::shared_ptr<EmployeeVO>& employee) {
     const TXCsvEquipment& row = sheets().equipmentDic[piece.csvId];
     if (GameFacade::mOwnItems->getItemNum(row.id) <= 0 || !GameFacade::mDiner->isOnStaff(employee))
@@ -140,18 +149,18 @@ void EquipModel::useEquipment(const OwnItemVO& piece, const std::shared_ptr<Empl
 }
 
 void EquipModel::calcCombineFormular() {
-    _combineFormularDic.clear();
+    combineFormularDic.clear();
     for (const TXCsvEquipment& row : sheets().equipmentList) {
         const CombineFormular formular = formularOf(row);
         for (const ItemCount& material : formular.materials) {
             if (isNeeded(material))
-                _combineFormularDic[material.csvId].push_back(formular);
+                combineFormularDic[material.csvId].push_back(formular);
         }
     }
 }
 
 std::vector<CombineFormular> EquipModel::checkEquipmentCombineFormular(int itemId) const {
-    return canCombine(itemId) ? _combineFormularDic.at(itemId) : std::vector<CombineFormular>{};
+    return canCombine(itemId) ? combineFormularDic.at(itemId) : std::vector<CombineFormular>{};
 }
 
 void EquipModel::combineEquipment(const CombineFormular& formular) {

@@ -36,11 +36,13 @@ public:
     [[nodiscard]] OwnItemList listOwnEquipments() const;
     /// Puts an owned piece on an employee, whose previous one returns to the store.
     void useEquipment(const OwnItemVO& piece, const std::shared_ptr<EmployeeVO>& employee);
+    /// The employee's attributes and loyalty less the bonuses of the piece it wears, wearing nothing.
+    [[nodiscard]] static EmployeeVO withoutWornPiece(const EmployeeVO& employee);
 
     /// Reads the recipes from the sheet.
     void calcCombineFormular();
     /// The item is a material of some recipe.
-    [[nodiscard]] bool canCombine(int itemId) const { return _combineFormularDic.contains(itemId); }
+    [[nodiscard]] bool canCombine(int itemId) const { return combineFormularDic.contains(itemId); }
     /// The recipes that use the item.
     [[nodiscard]] std::vector<CombineFormular> checkEquipmentCombineFormular(int itemId) const;
     /// Tells the player how it went.
@@ -51,7 +53,7 @@ public:
     static std::string getEquipDesc(int itemId);
 
 private:
-    std::map<int, std::vector<CombineFormular>> _combineFormularDic;
+    std::map<int, std::vector<CombineFormular>> combineFormularDic;
 };
 
 } // namespace lk

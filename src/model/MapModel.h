@@ -5,6 +5,7 @@
 #include "model/LevelMap.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace lk {
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] Rect contentRect() const;
     /// The restaurant's floor, in tiles.
     [[nodiscard]] const RectInt& dinerRect() const { return _dinerRect; }
+    /// The tiles of the restaurant's floor, row by row from the least y, each row from the least x.
+    [[nodiscard]] Tiles dinerTiles() const;
     [[nodiscard]] int doorTileX() const { return _door.x; }
     [[nodiscard]] int doorTileY() const { return _door.y; }
     [[nodiscard]] Vec2i getOutDoorPos() const { return _door; }
@@ -49,10 +52,11 @@ public:
     /// Finds the tiles of the room that can be walked to from the door.
     void validateInDinerPoses();
     [[nodiscard]] const Tiles& inDinerPosList() const { return _inDinerPosList; }
-    [[nodiscard]] Vec2i getRandomInDinerPos() const;
+    /// None before the first day's start, when the room's tiles are not yet known.
+    [[nodiscard]] std::optional<Vec2i> getRandomInDinerPos() const;
 
     /// Everything outside the grid is an obstacle.
-    [[nodiscard]] bool isObs(int x, int y) const { return !isOnGrid(x, y) || _obsMap[calcTileKey(x, y)]; }
+    [[nodiscard]] bool isObs(int x, int y) const { return !isOnGrid(x, y) || obsMap[calcTileKey(x, y)]; }
     [[nodiscard]] bool isObs(Vec2i tile) const { return isObs(tile.x, tile.y); }
     void addObstruct(int x, int y) { setObstruct(x, y, true); }
     void addObstruct(Vec2i tile) { addObstruct(tile.x, tile.y); }
@@ -83,14 +87,14 @@ private:
     Vec2i _door{};
     Tiles _wall1PosList;
     Tiles _wall2PosList;
-    Tiles _spawnPosList;
-    Tiles _exitPosList;
+    Tiles spawnPosList;
+    Tiles exitPosList;
     Tiles _inDinerPosList;
-    std::vector<std::uint8_t> _obsMap;
+    std::vector<std::uint8_t> obsMap;
 
-    std::vector<std::string> _toLoadList;
+    std::vector<std::string> toLoadList;
     std::size_t _nextI = 0;
-    std::map<std::string, LevelMap, std::less<>> _levelMapByResNameDic;
+    std::map<std::string, LevelMap, std::less<>> levelMapByResNameDic;
 };
 
 } // namespace lk

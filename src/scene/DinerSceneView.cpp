@@ -38,7 +38,9 @@ void DinerSceneView::startGame() {
     GameFacade::mPlayerSettings->loadSettings();
 
     setLevel(GameFacade::mDiner->getLevel());
-    furnish();
+    makeAllFloors();
+    makeAllWalls();
+    addStaticItems();
     _camController = std::make_unique<CamController>();
     _camController->focusAtCenter(false);
     initNotify();
@@ -56,8 +58,17 @@ void DinerSceneView::startGame() {
 void DinerSceneView::initNotify() {
     GameFacade::nGamedataEmployeeDeleted.addListener(this, &DinerSceneView::onGameDataRemoveEmployeeVO);
     GameFacade::nGamedataEmployeeInstantAdded.addListener(this, &DinerSceneView::onGameDataInstantAddEmployee);
-    GameFacade::nEmployeeJobChanged.addListener(this, [] { toast("职业变更将会在明日生效"); });
-    GameFacade::nTotalMeiliChanged.addListener(this, &DinerSceneView::restartSpawners);
+    GameFacade::nEmployeeJobChanged.addListener(this, &DinerSceneView::onEmployeeChangeJob);
+    GameFacade::nTotalMeiliChanged.addListener(this, &DinerSceneView::onTotalMeiliChanged);
+}
+
+void DinerSceneView::onEmployeeChangeJob() {
+    // The view on the floor keeps today's job.
+    toast("职业变更将会在明日生效");
+}
+
+void DinerSceneView::onTotalMeiliChanged() {
+    restartSpawners();
 }
 
 void DinerSceneView::goBackground() {
@@ -123,12 +134,7 @@ void DinerSceneView::focusAtTile(Vec2i tile) {
 }
 
 void DinerSceneView::guideTo(const VWWorldObj& target, std::string_view tipKey) {
-    const Rect frame = target.getGuideBBox();
-    _ui->showGuideSquare(frame, localized(tipKey));
-    _camController->bringIntoView(frame);
-    // The square stops time, which may leave a passer-by standing in the way.
-    for (const auto& person : _baixingList)
-        person->fadeIfHiding(target);
+    _ui->showGuideSquare(target.getGuideBBox(), localized(tipKey));
 }
 
 } // namespace lk

@@ -12,7 +12,11 @@ VWWorldObj::VWWorldObj(float baseScale) : _bounce(*this, baseScale) {
 
 void VWWorldObj::setTilePos(Vec2i tile) {
     _tilePos = tile;
-    setPosition(TXMath::tilePosToWorldPoint(tile));
+    calcPxPosAndSet();
+}
+
+void VWWorldObj::calcPxPosAndSet() {
+    setPosition(TXMath::tilePosToWorldPoint(_tilePos));
     validateOrder();
 }
 
@@ -30,12 +34,13 @@ Vec2i VWWorldObj::getPosBehindMe(int distance) const {
 
 void VWWorldObj::setVisible(bool isVisible) {
     _visible = isVisible;
-    for (SpriteNode* picture : _spriteRenders)
+    for (SpriteNode* picture : _spriteRenderers)
         picture->isVisible = isVisible;
 }
 
 Rect VWWorldObj::getGuideBBox() const {
-    return Transform::from(worldPosition(), Vec2(_bounce.baseScale())).bounds(collider.bounds());
+    const Rect points = collider.bounds();
+    return {worldPosition().x + points.x, worldPosition().y + points.y, points.width, points.height};
 }
 
 void VWWorldObj::validateOrder() {
@@ -48,7 +53,7 @@ int VWWorldObj::depth() const {
 
 void VWWorldObj::setOrder(int order) {
     int next = order * DrawOrder::kPerDepth;
-    for (SpriteNode* picture : _spriteRenders)
+    for (SpriteNode* picture : _spriteRenderers)
         picture->sortingOrder = next++;
 }
 

@@ -13,6 +13,9 @@ public:
     /// The parent of every world object, so that they can be hidden all at once.
     static inline Ref<Node> defaultWorldObjContainer;
 
+    /// Whether an object is under the player's finger, so that the camera must hold still.
+    static bool isDragging() { return dragged.get() != nullptr; }
+
     /// For someone in mid-step, the tile being stepped onto.
     Vec2i tilePos() const { return _tilePos; }
     virtual void setTilePos(Vec2i tile);
@@ -31,10 +34,11 @@ public:
     void clickResponse() { _bounce.clickResponse(); }
     void spawnEffect() { _bounce.spawnEffect(); }
 
-    /// The collider's rectangle in the world at the resting scale, for the tutorial to frame.
+    /// The span of the collider's points, unscaled, at the object's place in the world: what the tutorial
+    /// frames.
     Rect getGuideBBox() const;
     /// From back to front.
-    const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenders; }
+    const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenderers; }
 
 protected:
     explicit VWWorldObj(float baseScale = 1);
@@ -43,22 +47,27 @@ protected:
     template <class Picture = SpriteNode>
     Picture& addSprite() {
         Picture& picture = add<Picture>();
-        _spriteRenders.push_back(&picture);
+        _spriteRenderers.push_back(&picture);
         return picture;
     }
 
+    /// Puts the object on its tile, and sorts it.
+    void calcPxPosAndSet();
     /// Sorts the sprites by where the object is on screen now.
     virtual void validateOrder();
     /// The depth of the object's position; nearer is greater.
     int depth() const;
     void setOrder(int order);
 
+    /// The one being dragged, if any. It reads as none once that object is gone.
+    static inline Ref<VWWorldObj> dragged;
+
     Vec2i _tilePos{0, 0};
     TXDirection _direction = TXDirection::undefined;
 
 private:
     Bounce _bounce;
-    std::vector<SpriteNode*> _spriteRenders;
+    std::vector<SpriteNode*> _spriteRenderers;
     bool _visible = true;
 };
 

@@ -48,7 +48,7 @@ void VWStaticItem::beginPlayerWork(float seconds, TXTimer::Callback onFinish) {
 void VWStaticItem::clearPlayerOptions() {
     TXTimer::unschedule(_playerWorkTask);
     GameFacade::nPlayerProgressHide.dispatch(*this);
-    _jieZhangClientQueue.clear();
+    jieZhangClientQueue.clear();
     _playerHoldCai = nullptr;
     xiaoerNoticed = false;
 }
@@ -57,14 +57,14 @@ void VWStaticItem::clearPlayerOptions() {
 
 void VWStaticItem::onStoveClicked() {
     if (auto* chef = dynamic_cast<VWChuShi*>(sitPeople())) {
-        if (chef->needDeliver())
-            GameFacade::vDiner->playerDeliverStart(chef->deliver());
+        if (VWCaiYao* dish = chef->needDeliver() ? chef->deliver() : nullptr)
+            GameFacade::vDiner->playerDeliverStart(*dish);
     } else if (!_playerHoldCai) {
         playerCook();
     } else if (!_playerHoldCai->isCookFinished()) {
         toast("提示有菜正在做");
     } else if (needDeliver()) {
-        GameFacade::vDiner->playerDeliverStart(deliver());
+        GameFacade::vDiner->playerDeliverStart(*deliver());
         dismissGuideSquare();
     }
 }
@@ -77,13 +77,15 @@ void VWStaticItem::playerCook() {
     }
     if (!GameFacade::mDiner->startCookItem(*order))
         return;
-    _playerHoldCai = &GameFacade::vDiner->addCaiYao(*order, {"", Defines::PLAYER_CHUYI, _tilePos, _direction});
-    beginPlayerWork(_playerHoldCai->cookSeconds(), [this] { onPlayerCookFinish(); });
+    VWCaiYao& dish = GameFacade::vDiner->addCaiYao(*order, {"", Defines::PLAYER_CHUYI, _tilePos, _direction});
+    _playerHoldCai = &dish;
+    beginPlayerWork(dish.cookSeconds(), [this] { onPlayerCookFinish(); });
     dismissGuideSquare();
 }
 
 void VWStaticItem::onPlayerCookFinish() {
-    _playerHoldCai->finishCook();
+    if (VWCaiYao* dish = _playerHoldCai.get())
+        dish->finishCook();
     if (isGuidingFirstClient())
         GameFacade::vDiner->guideTo(*this, "G点击灶台");
 }
@@ -92,35 +94,35 @@ bool VWStaticItem::needDeliver() const {
     return !isLocked() && _playerHoldCai && _playerHoldCai->isCookFinished() && !xiaoerNoticed;
 }
 
-VWCaiYao& VWStaticItem::deliver() {
+VWCaiYao* VWStaticItem::deliver() {
     xiaoerNoticed = false;
-    return *std::exchange(_playerHoldCai, nullptr);
+    return std::exchange(_playerHoldCai, nullptr).get();
 }
 
 // The counter
 
 void VWStaticItem::callPlayerJieZhang(VWBaiXing& client) {
-    _jieZhangClientQueue.emplace_back(&client);
+    jieZhangClientQueue.emplace_back(&client);
 }
 
 std::deque<Ref<VWBaiXing>> VWStaticItem::handOverJieZhangClientQueue() {
-    if (_jieZhangClient)
-        _jieZhangClientQueue.push_front(std::exchange(_jieZhangClient, nullptr));
-    return std::exchange(_jieZhangClientQueue, {});
+    if (jieZhangClient)
+        jieZhangClientQueue.push_front(std::exchange(jieZhangClient, nullptr));
+    return std::exchange(jieZhangClientQueue, {});
 }
 
 void VWStaticItem::onCounterClicked() {
-    if (isLocked() || _jieZhangClientQueue.empty())
+    if (isLocked() || !hasClientForPlayerToJieZhang())
         return;
-    if (_jieZhangClient)
+    if (isPlayerJieZhangLock())
         toast("提示有顾客正在结账");
     else
         playerJieZhang();
 }
 
 void VWStaticItem::playerJieZhang() {
-    _jieZhangClient = _jieZhangClientQueue.front();
-    _jieZhangClientQueue.pop_front();
+    jieZhangClient = jieZhangClientQueue.front();
+    jieZhangClientQueue.pop_front();
     const int ticks = GameFacade::mRule->getJisuanTick(Defines::PLAYER_JISUAN);
     beginPlayerWork(static_cast<float>(ticks) * Defines::TICK_TIME, [this] { onPlayerJieZhangFinish(); });
 
@@ -131,7 +133,7 @@ void VWStaticItem::playerJieZhang() {
 }
 
 void VWStaticItem::onPlayerJieZhangFinish() {
-    if (VWBaiXing* client = std::exchange(_jieZhangClient, nullptr).get())
+    if (VWBaiXing* client = std::exchange(jieZhangClient, nullptr).get())
         client->jiezhangFinish();
 }
 

@@ -13,7 +13,7 @@ namespace lk {
 using enum TXChuShiStatus;
 
 void VWChuShi::validateAttr() {
-    _holdCaiYao = nullptr;
+    holdCaiYao = nullptr;
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
 }
@@ -25,9 +25,10 @@ void VWChuShi::dailySpawn() {
 }
 
 void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
-    _holdCaiYao = stove.playerHoldCai();
+    VWCaiYao& dish = *stove.playerHoldCai();
+    holdCaiYao = &dish;
     stove.clearPlayerOptions();
-    if (_holdCaiYao->isCookFinished())
+    if (dish.isCookFinished())
         _roleStatus = CSSTATUS_NEEDDELIVER;
     else
         onCookFinish();
@@ -35,12 +36,12 @@ void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
 
 void VWChuShi::stopDrive() {
     VWEmployee::stopDrive();
-    TXTimer::unschedule(_onCookFinishTimer);
+    TXTimer::unschedule(onCookFinishTimer);
     validateAttr();
 }
 
 void VWChuShi::tick() {
-    setAct(_roleStatus == CSSTATUS_COOKING ? PeopleAct::cooking : PeopleAct::stop);
+    setAct(_roleStatus == CSSTATUS_COOKING ? TXPeopleAct::cooking : TXPeopleAct::stop);
     if (_roleStatus == CSSTATUS_READY)
         cookNextOrder();
 }
@@ -53,25 +54,31 @@ void VWChuShi::cookNextOrder() {
         showEmoji(Defines::RES_EMOJI_NO_SHICAI);
         return;
     }
-    _holdCaiYao =
-        &GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
+    VWCaiYao& dish =
+        GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
+    holdCaiYao = &dish;
     _roleStatus = CSSTATUS_COOKING;
-    _onCookFinishTimer = TXTimer::scheduleOnce(
-        this, [this] { onCookFinish(); }, _holdCaiYao->cookSeconds());
+    onCookFinishTimer = TXTimer::scheduleOnce(
+        this, [this] { onCookFinish(); }, dish.cookSeconds());
 }
 
 void VWChuShi::onCookFinish() {
+    setAct(TXPeopleAct::stop);
+    VWCaiYao* dish = holdCaiYao.get();
+    if (!dish) {
+        _roleStatus = CSSTATUS_READY;
+        return;
+    }
     _roleStatus = CSSTATUS_NEEDDELIVER;
-    setAct(PeopleAct::stop);
-    _holdCaiYao->finishCook();
-    logLine(_holdCaiYao->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", _holdCaiYao->clientName(),
-            _holdCaiYao->csvCaiYao().name);
+    dish->finishCook();
+    logLine(dish->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", dish->clientName(),
+            dish->csvCaiYao().name);
 }
 
-VWCaiYao& VWChuShi::deliver() {
+VWCaiYao* VWChuShi::deliver() {
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
-    return *std::exchange(_holdCaiYao, nullptr);
+    return std::exchange(holdCaiYao, nullptr).get();
 }
 
 } // namespace lk
