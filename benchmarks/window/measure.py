@@ -24,7 +24,8 @@ class Game:
     """The game on a data folder of its own, with its output kept."""
 
     def __init__(self, build, home, log):
-        environment = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}
+        passed = ("PATH", "DISPLAY", "XAUTHORITY", "LP_NUM_THREADS")
+        environment = {name: os.environ[name] for name in passed if name in os.environ}
         environment |= {
             "HOME": str(home),
             "XDG_DATA_HOME": str(home / "data"),
@@ -33,7 +34,7 @@ class Game:
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
             "LIBGL_ALWAYS_SOFTWARE": "1",
             # The renderer counts the frames presented, and writes the rate each second.
-            "GALLIUM_HUD": "fps",
+            "GALLIUM_HUD": os.environ.get("BENCH_HUD", "fps"),
             "GALLIUM_HUD_VISIBLE": "false",
             "GALLIUM_HUD_PERIOD": "1",
             "GALLIUM_HUD_DUMP_DIR": str(home),
@@ -161,7 +162,7 @@ def main():
     parser.add_argument("build", type=Path)
     parser.add_argument("--seconds", type=float, default=10, help="of measuring")
     parser.add_argument("--launches", type=int, default=5)
-    parser.add_argument("--settle", type=float, default=3, help="seconds for the new game's question to open")
+    parser.add_argument("--settle", type=float, default=5, help="seconds for the new game's question to open")
     parser.add_argument("--fill", type=float, default=40, help="seconds for the busy room to fill up")
     parser.add_argument("--case", choices=["new-game", "level-25"], action="append")
     arguments = parser.parse_args()

@@ -1,7 +1,9 @@
 #include "engine/core/Errors.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Halving.h"
+#include "engine/headless/Picture.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Files.h"
 #include "support/engine/EngineDriver.h"
@@ -116,6 +118,97 @@ TEST(Picture, MinifiedLinesAreAveragedRatherThanMissed) {
     list.begin({16, 1}, kBlack);
     list.addQuad(&stripes, {}, {0, 0, 16, 1}, kWholeTexture, {});
     EXPECT_NEAR(Picture(list, {16, 1}).at({8, 0})[0], 64, 10);
+}
+
+/// Two frames of plain squares on a 96 x 64 screen, for what changes between them.
+class Damaged : public testing::Test {
+protected:
+    struct Square {
+        Vec2 at;
+        Color color = {0, 0, 1, 0.5F};
+        const Texture* texture = nullptr;
+    };
+
+    /// The areas that the next frame damages. The picture repainted there must equal one drawn in full.
+    std::vector<RectInt> next(const std::vector<Square>& squares, Color background = kBlack) {
+        list.begin(kSize, background);
+        for (const Square& square : squares)
+            list.addQuad(square.texture, {}, {square.at.x, square.at.y, kSide, kSide}, kWholeTexture, square.color);
+        damage.compare(list, kSize);
+        kept.repaint(list, damage.areas());
+        EXPECT_TRUE(kept == Picture(list, kSize)) << "the repainted picture differs from the full one";
+        return {damage.areas().begin(), damage.areas().end()};
+    }
+    std::vector<RectInt> between(const std::vector<Square>& first, const std::vector<Square>& second) {
+        next(first);
+        return next(second);
+    }
+
+    static bool covers(const std::vector<RectInt>& areas, const RectInt& pixels) {
+        for (int y = pixels.y; y < pixels.yMax(); ++y)
+            for (int x = pixels.x; x < pixels.xMax(); ++x)
+                if (std::ranges::none_of(areas, [&](const RectInt& area) { return area.contains({x, y}); }))
+                    return false;
+        return true;
+    }
+    static int areaOf(const std::vector<RectInt>& areas) {
+        int sum = 0;
+        for (const RectInt& area : areas)
+            sum += area.width * area.height;
+        return sum;
+    }
+
+    static constexpr Vec2i kSize{96, 64};
+    static constexpr float kSide = 10;
+    Damage damage;
+
+private:
+    DrawList list;
+    Picture kept{DrawList(), kSize};
+};
+
+TEST_F(Damaged, OnlyWhatMovedIsDrawnAgain) {
+    const Square still{{70, 40}};
+    const std::vector<RectInt> areas = between({{{2, 2}}, still}, {{{12.5F, 3}}, still});
+    EXPECT_TRUE(covers(areas, {2, 2, 21, 11}));
+    EXPECT_LE(areaOf(areas), 2 * Damage::kBlock * Damage::kBlock);
+    EXPECT_FALSE(covers(areas, {70, 40, 1, 1}));
+
+    EXPECT_TRUE(between({{{2, 2}}, still}, {{{2, 2}}, still}).empty()) << "the same picture";
+}
+
+TEST_F(Damaged, OrderColourAndTextureContentsCountButUntouchedNeighboursDoNot) {
+    const Square red{{20, 20}, {1, 0, 0, 0.5F}};
+    const Square blue{{25, 25}, {0, 0, 1, 0.5F}};
+    const Square far{{80, 2}};
+    EXPECT_TRUE(covers(between({red, blue, far}, {blue, red, far}), {25, 25, 5, 5})) << "swapped";
+    EXPECT_FALSE(covers(between({red, blue, far}, {blue, red, far}), {80, 2, 1, 1}));
+    EXPECT_TRUE(covers(between({far, red}, {far, blue, red}), {25, 25, 10, 10})) << "put in between";
+    EXPECT_FALSE(covers(between({far, red}, {far, blue, red}), {80, 2, 1, 1}));
+    EXPECT_TRUE(covers(between({red, far}, {far}), {20, 20, 10, 10})) << "gone";
+    EXPECT_TRUE(covers(between({red, red, far}, {red, far}), {20, 20, 10, 10})) << "one of two twins gone";
+
+    Texture texture({2, 2});
+    texture.write({0, 0, 2, 2}, std::vector<std::uint8_t>(16, 255));
+    const Square textured{{40, 30}, {}, &texture};
+    EXPECT_TRUE(between({textured}, {textured}).empty());
+    texture.write({0, 0, 1, 1}, std::array<std::uint8_t, 4>{9, 9, 9, 255});
+    EXPECT_TRUE(covers(next({textured}), {40, 30, 10, 10})) << "rewritten";
+}
+
+TEST_F(Damaged, ANewScreenOrBackgroundAndAForgottenPictureAreDrawnWhole) {
+    const RectInt screen{0, 0, kSize.x, kSize.y};
+    EXPECT_TRUE(covers(next({}), screen)) << "the first";
+    EXPECT_TRUE(next({}).empty());
+    EXPECT_TRUE(covers(next({}, Color::rgb(0x102030)), screen));
+    damage.forget();
+    EXPECT_TRUE(covers(next({}, Color::rgb(0x102030)), screen)) << "the first after forgetting";
+
+    Damage fresh;
+    fresh.compare(DrawList(), {100, 50});
+    const std::vector<RectInt> whole{{0, 0, 100, 50}};
+    EXPECT_EQ(std::vector(fresh.areas().begin(), fresh.areas().end()), whole)
+        << "whole blocks, cut at the edge of the screen";
 }
 
 TEST(Halving, EachTexelIsTheRoundedMeanOfTheFourItStandsFor) {

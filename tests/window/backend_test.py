@@ -66,6 +66,24 @@ class Window(DesktopTest):
                 self.assertEqual(probe.process.wait(30), 0)
                 self.assertEqual(probe.output().count("paused"), 1)
 
+    def test_an_uncovered_or_restored_window_shows_its_picture_again(self):
+        probe = self.start(PROBE)
+        probe.says("screen .*")
+        width, height = probe.size()
+        cover = self.start(PROBE, XDG_DATA_HOME=self.scratch / "other")  # opens just on top
+        cover.says("screen .*")
+        cover.stop()
+        time.sleep(0.5)
+        self.assertEqual(probe.pixel(5, 5), GREEN, "uncovered")
+        self.assertRegex(probe.pixel(width // 2, height // 2), "[89A-F].0000")
+
+        probe.minimise()
+        probe.says("paused")
+        probe.restore()
+        probe.says("resumed")
+        time.sleep(0.5)
+        self.assertEqual(probe.pixel(5, 5), GREEN, "restored")
+
     def test_minimised_it_is_paused_and_uses_no_processor(self):
         probe = self.start(PROBE)
         probe.says("screen .*")

@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include <glm/common.hpp>
+
 namespace lk {
 namespace {
 
@@ -16,6 +18,36 @@ void DrawList::begin(Vec2 screenSize, Color background) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+}
+
+void DrawList::beginPart(const DrawList& whole, const RectInt& area) {
+    const Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                      static_cast<float>(area.height)};
+    begin(within.max(), whole._background);
+    _clips.assign(1, within);
+    for (const Batch& batch : whole._batches) {
+        const Rect clip = batch.clip.intersection(within);
+        if (clip.width <= 0 || clip.height <= 0)
+            continue;
+        const auto indices = std::span(whole._indices).subspan(batch.firstIndex, batch.indexCount);
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const Vertex& a = whole._vertices[indices[i]];
+            const Vertex& b = whole._vertices[indices[i + 1]];
+            const Vertex& c = whole._vertices[indices[i + 2]];
+            const Rect bounds = Rect::between(glm::min(a.position, glm::min(b.position, c.position)),
+                                              glm::max(a.position, glm::max(b.position, c.position)));
+            // A pixel to spare, as the rasteriser rounds the corners.
+            constexpr float kMargin = 1;
+            if (!Rect{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin, bounds.height + 2 * kMargin}
+                     .overlaps(clip))
+                continue;
+            const int first = static_cast<int>(_vertices.size());
+            _vertices.insert(_vertices.end(), {a, b, c});
+            _clips.back() = clip;
+            addTriangle(batch.texture, first, first + 1, first + 2);
+        }
+    }
+    _clips.assign(1, within);
 }
 
 void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv,

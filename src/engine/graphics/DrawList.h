@@ -27,6 +27,9 @@ public:
 
     /// Empties the list, keeping its storage.
     void begin(Vec2 screenSize, Color background);
+    /// Begins the list again as the part of `whole` that can paint inside `area`, clipped to it: the
+    /// same pixels there, from fewer triangles.
+    void beginPart(const DrawList& whole, const RectInt& area);
 
     /// `area` goes through `toScreen`; its minimum corner shows `uv`'s. What the clip hides is dropped.
     void addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv, Color color);

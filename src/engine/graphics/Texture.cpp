@@ -3,10 +3,16 @@
 #include <glm/common.hpp>
 #include <zstd.h>
 
+#include <atomic>
 #include <cassert>
 #include <stdexcept>
 
 namespace lk {
+
+std::uint32_t Texture::nextSerial() {
+    static std::atomic<std::uint32_t> made = 0;
+    return ++made;
+}
 
 std::span<const std::uint8_t> Texture::pixels() const {
     if (isPacked() && _pixels.empty()) {
@@ -25,6 +31,7 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
         const auto target = (static_cast<std::ptrdiff_t>(area.y + row) * _size.x + area.x) * 4;
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes), _pixels.begin() + target);
     }
+    ++_revision;
     const RectInt& earlier = _changedArea.width > 0 ? _changedArea : area;
     _changedArea = RectInt::between(glm::min(area.min(), earlier.min()), glm::max(area.max(), earlier.max()));
 }

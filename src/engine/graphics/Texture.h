@@ -23,6 +23,11 @@ public:
     Texture(Vec2i size, std::string_view packed, bool isDrawnAtOwnSize)
         : _size(size), _packed(packed), _isDrawnAtOwnSize(isDrawnAtOwnSize) {}
 
+    /// Tells this texture from every other that the process makes, even one later at the same address.
+    std::uint32_t serial() const { return _serial; }
+    /// Counts the writes, so that a picture drawn from the texture can tell whether it is out of date.
+    std::uint32_t revision() const { return _revision; }
+
     Vec2i size() const { return _size; }
     bool isPacked() const { return !_packed.empty(); }
     /// A page drawn much smaller than its texels, as the world is from afar, wants smaller copies.
@@ -41,6 +46,10 @@ public:
 private:
     std::size_t byteCount() const { return static_cast<std::size_t>(_size.x) * _size.y * 4; }
 
+    static std::uint32_t nextSerial();
+
+    std::uint32_t _serial = nextSerial();
+    std::uint32_t _revision = 0;
     Vec2i _size;
     std::string_view _packed;
     bool _isDrawnAtOwnSize = true;

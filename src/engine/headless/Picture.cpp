@@ -168,17 +168,34 @@ Picture::Pixel blend(Picture::Pixel below, Shade shade) {
 
 } // namespace
 
-Picture::Picture(const DrawList& list, Vec2i size) : _size(size) {
+Picture::Picture(const DrawList& list, Vec2i size) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y) {
+    paint(list, {0, 0, size.x, size.y});
+}
+
+void Picture::repaint(const DrawList& list, std::span<const RectInt> areas) {
+    DrawList part;
+    for (const RectInt& area : areas) {
+        part.beginPart(list, area);
+        paint(part, area);
+    }
+}
+
+void Picture::paint(const DrawList& list, const RectInt& wanted) {
+    const RectInt area = wanted.intersection({0, 0, _size.x, _size.y});
     const Color background = list.background();
-    _pixels.assign(static_cast<std::size_t>(size.x) * size.y, blend({}, {background.r, background.g, background.b, 1}));
+    const Pixel plain = blend({}, {background.r, background.g, background.b, 1});
+    for (int y = area.y; y < area.yMax(); ++y)
+        std::fill_n(_pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x + area.x, area.width, plain);
     const auto paint = [this](Vec2i point, Shade shade) {
         Pixel& pixel = _pixels[point.y * _size.x + point.x];
         pixel = blend(pixel, shade);
     };
 
+    const Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                      static_cast<float>(area.height)};
     const auto vertices = list.vertices();
     for (const DrawList::Batch& batch : list.batches()) {
-        const Rect clip = batch.clip.intersection(Rect::between({0, 0}, size));
+        const Rect clip = batch.clip.intersection(within);
         const auto indices = list.indices().subspan(batch.firstIndex, batch.indexCount);
         for (std::size_t i = 0; i < indices.size(); i += 3)
             Triangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]})

@@ -83,26 +83,52 @@ void Renderer::prepare(std::span<const Texture> pages) {
     }
 }
 
-void Renderer::present(const DrawList& list) {
+void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
     uploadDecoded();
     SDL_Renderer* renderer = _renderer.get();
+    SDL_SetRenderTarget(renderer, keptPicture());
+    for (const RectInt& area : areas) {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderSetClipRect(renderer, &rect);
+        setColor(list.background());
+        SDL_RenderFillRect(renderer, &rect);
+        _part.beginPart(list, area);
+        for (const DrawList::Batch& batch : _part.batches())
+            draw(_part, batch);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    presentAgain();
+}
+
+void Renderer::presentAgain() {
+    if (!_kept)
+        return;
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
     setColor(kSideBarColor);
     SDL_RenderClear(renderer);
-
     // The stage is not made SDL's viewport, because SDL would then rescale the fingers' positions too.
     const SDL_Rect stage = toSdl(_window.stage());
-    SDL_RenderSetClipRect(renderer, nullptr);
-    setColor(list.background());
-    SDL_RenderFillRect(renderer, &stage);
-
-    for (const DrawList::Batch& batch : list.batches())
-        draw(list, batch, Vec2(stage.x, stage.y));
+    SDL_RenderCopy(renderer, _kept.get(), nullptr, &stage);
     SDL_RenderPresent(renderer);
 }
 
-void Renderer::draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin) {
-    const SDL_Rect clip =
-        toSdl(RectInt::between(nearestPixel(origin + batch.clip.min()), nearestPixel(origin + batch.clip.max())));
+SDL_Texture* Renderer::keptPicture() {
+    const Vec2i size = _window.stage().size();
+    if (!_kept || size != _keptSize) {
+        _kept.reset(required(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+            "The display cannot hold the picture of the game"));
+        _keptSize = size;
+        // Copied as it is, pixel for pixel.
+        SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
+    }
+    return _kept.get();
+}
+
+void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {
+    const SDL_Rect clip = toSdl(RectInt::between(nearestPixel(batch.clip.min()), nearestPixel(batch.clip.max())));
     if (SDL_RectEmpty(&clip))
         return;
     SDL_RenderSetClipRect(_renderer.get(), &clip);
@@ -112,7 +138,7 @@ void Renderer::draw(const DrawList& list, const DrawList::Batch& batch, Vec2 ori
     _corners.clear();
     for (const int index : list.indices().subspan(batch.firstIndex, batch.indexCount)) {
         const auto& [position, color, uv] = list.vertices()[index];
-        _corners.push_back({{origin.x + position.x, origin.y + position.y},
+        _corners.push_back({{position.x, position.y},
                             {color[0], color[1], color[2], color[3]},
                             {std::clamp(uv.x, 0.0F, 1.0F), std::clamp(uv.y, 0.0F, 1.0F)}});
     }

@@ -9,7 +9,8 @@ namespace lk::sdl {
 
 class Window;
 
-/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from.
+/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from. It keeps
+/// the picture of the stage too, so that a frame need only draw what changed on it.
 class Renderer : public Object {
 public:
     explicit Renderer(Window& window);
@@ -17,24 +18,32 @@ public:
     /// Starts decoding the pages side by side, each with its smaller copies, and returns. Each is uploaded
     /// by the first present() after its decoding ends, or waited for where it is drawn before.
     void prepare(std::span<const Texture> pages);
-    /// Throws when a page turns out damaged.
-    void present(const DrawList& list);
+    /// Draws what `list` paints inside `areas` of the stage over the kept picture, and shows it. A stage
+    /// of a new size starts a new picture, which the areas must then cover. Throws when a page turns out
+    /// damaged.
+    void present(const DrawList& list, std::span<const RectInt> areas);
+    /// Shows the kept picture again, for a window that has been uncovered.
+    void presentAgain();
 
 private:
     struct Upload;
 
+    SDL_Texture* keptPicture();
     void uploadDecoded();
     SDL_Texture* uploaded(const Texture& texture);
     void finish(Upload& upload);
     SDL_Texture* made(const Texture& texture, const std::vector<TexelRows>& halvings);
     void addMipmaps(SDL_Texture* texture, Vec2i size, const std::vector<TexelRows>& halvings);
-    void draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin);
+    void draw(const DrawList& list, const DrawList::Batch& batch);
     void setColor(Color color);
 
     Window& _window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     /// Only OpenGL, with room for a whole chain of copies made at once, lets a texture be given them.
     bool _takesMipmaps = false;
+    Owned<SDL_Texture, SDL_DestroyTexture> _kept;
+    Vec2i _keptSize{};
+    DrawList _part;
     std::vector<SDL_Vertex> _corners;
     /// Whose pages are still being decoded.
     std::vector<Upload*> _decoding;

@@ -1,6 +1,7 @@
 #include "engine/sdl/Windowed.h"
 
 #include "engine/core/Engine.h"
+#include "engine/graphics/Damage.h"
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Process.h"
 #include "engine/sdl/WindowPlatform.h"
@@ -9,6 +10,8 @@ namespace lk::sdl {
 namespace {
 
 /// Drives an engine at sixty frames a second while its window is on the screen, and sleeps while not.
+/// A frame draws only where its picture differs from the last one, and shows nothing new when it
+/// is the same, unless the window has asked to be drawn again.
 class FrameLoop {
 public:
     FrameLoop(WindowPlatform& platform, Engine& engine)
@@ -48,7 +51,12 @@ private:
 
     void draw() {
         _engine.draw(_list);
-        _platform.renderer().present(_list);
+        _damage.compare(_list, _platform.window().stage().size());
+        if (!_damage.areas().empty())
+            _platform.renderer().present(_list, _damage.areas());
+        else if (_mustPresent)
+            _platform.renderer().presentAgain();
+        _mustPresent = false;
     }
 
     void pause() {
@@ -82,6 +90,22 @@ private:
         case SDL_QUIT: _engine.quit(); break;
         case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; break;
         case SDL_APP_DIDENTERFOREGROUND: _isInBackground = false; break;
+        case SDL_RENDER_TARGETS_RESET: _damage.forget(); break;
+        case SDL_WINDOWEVENT: _mustPresent = _mustPresent || isAskingToBeDrawn(event.window.event); break;
+        }
+    }
+
+    /// What uncovers, restores or resizes the window, or may leave it without its picture.
+    static bool isAskingToBeDrawn(Uint8 windowEvent) {
+        switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
         }
     }
 
@@ -89,6 +113,8 @@ private:
     Engine& _engine;
     InputTranslator _translator;
     DrawList _list;
+    Damage _damage;
+    bool _mustPresent = true;
     Clock::time_point _nextFrameAt;
     bool _isInBackground = false;
 };

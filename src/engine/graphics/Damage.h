@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+
+#include <vector>
+
+namespace lk {
+
+/// Where the picture of one frame's draw list can differ from the last one's, found by comparing the
+/// two lists triangle by triangle. A triangle that was drawn last time too, from the same texture
+/// contents, with the same clip and corners, and in the same order among the others that stayed, paints
+/// the same pixels again. Every other triangle, gone or new, damages the blocks of the screen that it
+/// can touch. Outside the damaged blocks the new list paints exactly what the last one did.
+class Damage {
+public:
+    /// The side of a block, in pixels.
+    static constexpr int kBlock = 16;
+
+    /// Compares `list`, for a screen of `size` pixels, with the list of the last call, and keeps what it
+    /// needs of it for the next. All is damaged the first time, after forget(), and when the size or the
+    /// background colour changes.
+    void compare(const DrawList& list, Vec2i size);
+    /// What was drawn has been lost: the next comparison finds all damaged.
+    void forget();
+
+    /// Rectangles of whole pixels on the screen that do not overlap; none when the picture is the same.
+    std::span<const RectInt> areas() const { return _areas; }
+
+private:
+    /// What decides a triangle's pixels. Packed, so that two can be compared and hashed as bytes.
+    struct Shape {
+        std::uint32_t texture; ///< the serial, or 0 for plain colour
+        std::uint32_t revision;
+        Rect clip;
+        std::array<DrawList::Vertex, 3> corners;
+
+        bool operator==(const Shape& other) const;
+    };
+
+    void gather(const DrawList& list);
+    /// For each new shape, the old one that it repeats in the same order, or -1.
+    std::vector<int> match() const;
+    void markAll();
+    void mark(const Shape& shape);
+    void collectAreas(Vec2i size);
+
+    Vec2i _size{};
+    Color _background;
+    std::vector<Shape> _last;
+    std::vector<Shape> _shapes;
+
+    Vec2i _blocks{};
+    std::vector<bool> _isDamaged; ///< by block, row by row
+    std::vector<RectInt> _areas;
+};
+
+} // namespace lk

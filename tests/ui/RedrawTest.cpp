@@ -1,0 +1,146 @@
+#include "engine/graphics/Damage.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/gui/Widget.h"
+#include "engine/headless/Picture.h"
+#include "engine/world/World.h"
+#include "foundation/GameFacade.h"
+#include "model/DinerModel.h"
+#include "scene/DinerSceneView.h"
+#include "scene/camera/CamController.h"
+#include "scene/furniture/VWStaticItem.h"
+#include "support/app/GameDriver.h"
+#include "support/model/PreparedSaves.h"
+#include "ui/UIViewController.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace lk {
+namespace {
+
+/// Small, since every frame is drawn twice by the slow rasteriser of the tests.
+constexpr Vec2i kScreen{180, 270};
+#ifdef __SANITIZE_ADDRESS__
+/// Under the sanitizers the rasteriser is slower still, so the window draws fewer of the frames.
+constexpr int kFramesPerDrawing = 2;
+#else
+constexpr int kFramesPerDrawing = 1;
+#endif
+
+/// Plays a busy restaurant frame by frame as the window does: each drawn frame is painted only where
+/// it differs from the last one, over the picture kept from before, and must equal the frame drawn
+/// in full.
+class Redraw : public testing::Test, public Object {
+protected:
+    /// Steps `count` frames and draws each `every`th, as a window too slow to draw them all would.
+    void play(int count, int every = 1) {
+        for (int i = 1; i <= count; ++i) {
+            game.step();
+            if (i % every == 0)
+                check();
+        }
+    }
+    void press(Vec2 point) {
+        game.press(point);
+        check();
+    }
+    void drag(Vec2 from, Vec2 to, int steps = 8) {
+        press(from);
+        for (int i = 1; i <= steps; ++i) {
+            game.moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            check();
+        }
+        game.release();
+        check();
+    }
+    void tap(std::string_view path) {
+        game.waitForWindows();
+        press(game.find(path)->globalBounds().center());
+        game.release();
+        check();
+    }
+
+    void check() {
+        if (++offered % kFramesPerDrawing != 0)
+            return;
+        engine().draw(list);
+        damage.compare(list, kScreen);
+        kept.repaint(list, damage.areas());
+        const Picture full(list, kScreen);
+        ++drawn;
+        int repainted = 0;
+        for (const RectInt& area : damage.areas())
+            repainted += area.width * area.height;
+        cheapFrames += repainted * 2 < kScreen.x * kScreen.y ? 1 : 0;
+        if (!(kept == full)) {
+            ADD_FAILURE() << "frame " << drawn << " differs from a full redraw at " << firstDifference(full);
+            kept = full;
+        }
+    }
+
+    std::string firstDifference(const Picture& full) const {
+        for (int y = 0; y < kScreen.y; ++y)
+            for (int x = 0; x < kScreen.x; ++x)
+                if (kept.at({x, y}) != full.at({x, y}))
+                    return fmt::format("{}, {}", x, y);
+        return "no pixel";
+    }
+
+    GameDriver game{{.screen = {kScreen, {0, 0, kScreen.x, kScreen.y}}}, furnishedRestaurant(10)};
+    DrawList list;
+    Damage damage;
+    Picture kept{DrawList(), kScreen};
+    int offered = 0; ///< frames that could have been drawn
+    int drawn = 0;
+    /// Those that repainted less than half of the screen.
+    int cheapFrames = 0;
+};
+
+TEST_F(Redraw, EveryFrameOfTheCheaperPathEqualsAFullRedraw) {
+    // Customers and staff walking, the clock ticking and the coins rolling up.
+    play(10);
+    GameFacade::mDiner->addCashWithStats(4321);
+    play(40, 4);
+
+    const Vec2 middle = Vec2(kScreen) / 2.0F;
+    drag(middle, middle + Vec2{60, -40});
+    game.scroll(middle, 2);
+    check();
+    play(10);
+    game.scroll(middle, -3);
+    check();
+
+    // A panel opening, then standing over a floor held still, and closing.
+    tap("ygBtn");
+    play(24, 3);
+    GameFacade::vDiner->setTimePaused(true);
+    play(20, 5);
+    GameFacade::vDiner->setTimePaused(false);
+    tap("closeButton");
+    play(24, 3);
+
+    GameFacade::nRtAlertLabel.dispatch("A toast for the test");
+    play(30, 5);
+    GameFacade::vUI->playNextDayTrans(this, [] {});
+    play(150, 10);
+
+    // Decoration mode, still for a moment, then a piece dragged across the room.
+    game.tap("mapBtn").tap("gjpBtn").run(2);
+    GameFacade::vDiner->setTimePaused(true);
+    play(4);
+    VWStaticItem& piece = GameFacade::vDiner->viewOf(*GameFacade::mDiner->decoList().at(0));
+    GameFacade::vDiner->camController().focusAtTile(piece.tilePos(), false);
+    play(2);
+    const Vec2 at = engine().world().camera().worldToScreen(piece.getGuideBBox().center());
+    press(at);
+    game.release();
+    play(6, 2);
+    drag(at, at + Vec2{-50, -25});
+    play(6, 2);
+
+    // The camera, the panel sliding in and the fade change all of the screen, but little else does.
+    EXPECT_GT(cheapFrames * 3, drawn) << cheapFrames << " of " << drawn;
+}
+
+} // namespace
+} // namespace lk
