@@ -61,21 +61,24 @@ void Spawners::countInterrupted() {
     for (const auto& person : _scene.baixingList()) {
         _clientCountInSeatBeforeInterrupt += person->isInterruptSitting();
         _clientCountEnteringBeforeInterrupt += person->isInterruptEntering();
+        _clientCountAtDoorBeforeInterrupt += person->roleStatus() == TXCustomerStatus::kCStatusWillEnter;
     }
 }
 
 void Spawners::forgetInterrupted() {
     _clientCountInSeatBeforeInterrupt = 0;
     _clientCountEnteringBeforeInterrupt = 0;
+    _clientCountAtDoorBeforeInterrupt = 0;
 }
 
 void Spawners::respawnInSeatClient() {
     respawnClients(_clientCountInSeatBeforeInterrupt, true);
-    respawnClients(_clientCountEnteringBeforeInterrupt, false);
+    respawnClients(_clientCountEnteringBeforeInterrupt - _clientCountAtDoorBeforeInterrupt, false);
+    respawnClients(_clientCountAtDoorBeforeInterrupt, false, true);
     forgetInterrupted();
 }
 
-void Spawners::respawnClients(int count, bool isInSeat) {
+void Spawners::respawnClients(int count, bool isInSeat, bool isCountedNow) {
     for (int i = 0; i < count; ++i) {
         VWStaticItem* seat = _scene.getAvailableSeat();
         if (!seat)
@@ -86,6 +89,8 @@ void Spawners::respawnClients(int count, bool isInSeat) {
             client.respawnInSeat(*seat);
         else
             client.respawnEnteringSeat(*seat, GameFacade::mMap->getRandomInDinerPos());
+        if (isCountedNow)
+            _scene.onBaixingEnter();
     }
 }
 

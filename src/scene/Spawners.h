@@ -21,13 +21,13 @@ public:
     /// Counts those on the floor who have not been served yet.
     void countInterrupted();
     void forgetInterrupted();
-    /// As many come back as there are free seats, the seated first.
+    /// As many come back as there are free seats: the seated first, those who stood at the door last.
     void respawnInSeatClient();
 
 private:
     void shuaClient();
     void shuaGuoke();
-    void respawnClients(int count, bool isInSeat);
+    void respawnClients(int count, bool isInSeat, bool isCountedNow = false);
     VWBaiXing& addClient();
 
     DinerSceneView& _scene;
@@ -35,6 +35,9 @@ private:
     TaskId _shuaGuokeItv = 0;
     int _clientCountInSeatBeforeInterrupt = 0;
     int _clientCountEnteringBeforeInterrupt = 0;
+    /// Of those entering, the ones still at the door: they were never counted as having come in, so
+    /// they are counted when they come back, and the day never serves more guests than came.
+    int _clientCountAtDoorBeforeInterrupt = 0;
 };
 
 } // namespace lk
