@@ -19,6 +19,8 @@ constexpr int kChef = Defines::ETYPE_ChuShi;
 
 class Service : public SceneTest {
 protected:
+    explicit Service(HeadlessPlatform::Settings settings = {}) : SceneTest(std::move(settings)) {}
+
     /// Opens after last orders, so that nobody comes but those whom the test seats.
     void enterAtDusk(std::vector<int> jobs) {
         enter(staffedBy(std::move(jobs)));
@@ -111,6 +113,24 @@ TEST_F(Service, ThePlayerCanDoEveryJobByTapping) {
     EXPECT_EQ(stats().clientCount, 1);
     EXPECT_EQ(stats().deliveredClientCount, 0);
 }
+
+class ServiceInEachLanguage : public Service, public testing::WithParamInterface<const char*> {
+protected:
+    ServiceInEachLanguage() : Service({.language = GetParam()}) {}
+};
+
+TEST_P(ServiceInEachLanguage, ThePlayersOwnCookingIsLoggedAsASentence) {
+    enterAtDusk({});
+    VWBaiXing& client = seatClient();
+    const VWCaiYao& dish = cookFor(client);
+    const std::string& line = ui->log.back();
+    ASSERT_NE(localized("playerName"), "playerName") << "the player has no name in this language";
+    EXPECT_TRUE(line.starts_with(localized("playerName"))) << line;
+    EXPECT_NE(line.find(dish.csvCaiYao().name), std::string::npos) << line;
+    EXPECT_EQ(line.find("  "), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServiceInEachLanguage, testing::Values("zh", "en", "ja"));
 
 TEST_F(Service, PatienceRunsOutTickByTickAndFreesTheSeat) {
     enterAtDusk({});

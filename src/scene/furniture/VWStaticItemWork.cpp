@@ -77,7 +77,8 @@ void VWStaticItem::playerCook() {
     }
     if (!GameFacade::mDiner->startCookItem(*order))
         return;
-    _playerHoldCai = &GameFacade::vDiner->addCaiYao(*order, {"", Defines::PLAYER_CHUYI, _tilePos, _direction});
+    _playerHoldCai =
+        &GameFacade::vDiner->addCaiYao(*order, {localized("playerName"), Defines::PLAYER_CHUYI, _tilePos, _direction});
     beginPlayerWork(_playerHoldCai->cookSeconds(), [this] { onPlayerCookFinish(); });
     dismissGuideSquare();
 }
