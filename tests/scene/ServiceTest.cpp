@@ -267,6 +267,52 @@ TEST_F(Service, ANewChefFinishesThePlayersDishAndASecondHasNoStove) {
     EXPECT_TRUE(reaches(&client, kCStatusEating, 3));
 }
 
+class CheckoutLine : public Service, public testing::WithParamInterface<bool> {
+protected:
+    /// Whether those in line stand, still, on these tiles, the first at the till.
+    bool standing(const std::vector<Vec2i>& places) {
+        return runUntil([&] {
+            std::vector<Vec2i> tiles;
+            for (const auto& guest : guests)
+                if (guest && guest->roleStatus() == kCStatusCheckout && !guest->isMovingOneStep())
+                    tiles.push_back(guest->tilePos());
+            std::ranges::sort(
+                tiles, {}, [&](Vec2i tile) { return std::abs(tile.x - places[0].x) + std::abs(tile.y - places[0].y); });
+            return tiles == places;
+        });
+    }
+
+    std::vector<Ref<VWBaiXing>> guests;
+};
+
+TEST_P(CheckoutLine, GuestsWaitingAtOneTillStandInLineAndMoveUp) {
+    const bool isCashierHired = GetParam();
+    enterAtDusk({kWaiter, kChef});
+    guests = {&seatClient(), &seatClient()};
+    const Vec2i till = counter().getPosBehindMe(1);
+    for (const auto& guest : guests)
+        ASSERT_TRUE(reaches(guest, kCStatusCheckout, 120));
+    EXPECT_TRUE(standing({till, counter().getPosBehindMe(2)}));
+    for (const auto& guest : guests)
+        EXPECT_EQ(guest->act(), PeopleAct::pay);
+
+    // The player settles the first bill, or a cashier takes the line over and settles it.
+    if (isCashierHired) {
+        hire(kCashier);
+        step();
+        for (const auto& guest : guests)
+            EXPECT_FALSE(guest->isMovingOneStep()) << "the line stays where it stood";
+    } else {
+        tapOn(counter());
+    }
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::count_if(guests, [](const auto& guest) { return !guest || guest->isLeaving(); }) == 1;
+    }));
+    EXPECT_TRUE(standing({till}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThePlayerOrACashier, CheckoutLine, testing::Bool());
+
 TEST_F(Service, ANewCashierTakesOverFromThePlayerInMidCheckout) {
     enterAtDusk({kWaiter, kChef});
     const Ref first = &seatClient();

@@ -9,6 +9,7 @@
 #include "scene/Messages.h"
 #include "scene/SceneUi.h"
 #include "scene/furniture/VWCaiYao.h"
+#include "scene/people/CheckoutLine.h"
 #include "scene/people/VWBaiXing.h"
 #include "scene/people/VWChuShi.h"
 
@@ -102,6 +103,12 @@ VWCaiYao& VWStaticItem::deliver() {
 
 void VWStaticItem::callPlayerJieZhang(VWBaiXing& client) {
     _jieZhangClientQueue.emplace_back(&client);
+    lineUpJieZhangClients();
+}
+
+void VWStaticItem::lineUpJieZhangClients() const {
+    const Vec2i till = getPosBehindMe(1);
+    lineUp(_jieZhangClient, _jieZhangClientQueue, till, getPosBehindMe(2) - till);
 }
 
 std::deque<Ref<VWBaiXing>> VWStaticItem::handOverJieZhangClientQueue() {
@@ -134,6 +141,7 @@ void VWStaticItem::playerJieZhang() {
 void VWStaticItem::onPlayerJieZhangFinish() {
     if (VWBaiXing* client = std::exchange(_jieZhangClient, nullptr).get())
         client->jiezhangFinish();
+    lineUpJieZhangClients();
 }
 
 } // namespace lk

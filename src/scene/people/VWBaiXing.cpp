@@ -114,6 +114,7 @@ void VWBaiXing::onArrive() {
     case kCStatusMoveToResturant: isGuoke() ? leave() : waitAtDoor(); break;
     case kCStatusMoveToSeat: askToOrder(); break;
     case kCStatusWaitCheckout: queueToPay(); break;
+    case kCStatusCheckout: faceTill(); break;
     case kCStatusLeaving: GameFacade::vDiner->removeBaixing(*this); break;
     default: break;
     }
@@ -268,20 +269,21 @@ void VWBaiXing::freeSeat() {
 
 bool VWBaiXing::walkToCheckout() {
     _zhangGui = GameFacade::vDiner->getZhangGui();
-    if (_zhangGui)
-        return moveTo(_zhangGui->getZhangGuiServPos());
-    _guiTai = GameFacade::vDiner->getAvailableGuiTai();
-    return _guiTai && moveTo(_guiTai->getPosBehindMe(1));
+    if (!_zhangGui)
+        _guiTai = GameFacade::vDiner->getAvailableGuiTai();
+    if (!_zhangGui && !_guiTai)
+        return false;
+    _placeInLine = _zhangGui ? _zhangGui->getZhangGuiServPos() : _guiTai->getPosBehindMe(1);
+    return moveTo(_placeInLine);
 }
 
 void VWBaiXing::queueToPay() {
     _customerStatus = kCStatusCheckout;
+    faceTill();
     if (_zhangGui) {
-        setDirAct(_zhangGui->getInverseDirection(), PeopleAct::pay);
         _zhangGui->callZhangGuiServe(*this);
         return;
     }
-    setDirAct(_guiTai->getDirection(), PeopleAct::pay);
     // A cashier may have been hired during the walk.
     if (auto* cashier = dynamic_cast<VWZhangGui*>(_guiTai->sitPeople()))
         cashier->callZhangGuiServe(*this);
@@ -290,6 +292,21 @@ void VWBaiXing::queueToPay() {
     headChat(localized("顾客要结账"));
     if (isFirstClient())
         GameFacade::vDiner->playerNeedJieZhang(*_guiTai);
+}
+
+void VWBaiXing::faceTill() {
+    if (_zhangGui)
+        setDirAct(_zhangGui->getInverseDirection(), PeopleAct::pay);
+    else if (_guiTai)
+        setDirAct(_guiTai->getDirection(), PeopleAct::pay);
+}
+
+void VWBaiXing::standInLine(Vec2i place) {
+    if (place == _placeInLine)
+        return;
+    _placeInLine = place;
+    if (!moveTo(place))
+        faceTill();
 }
 
 void VWBaiXing::jiezhangFinish() {

@@ -26,6 +26,7 @@ protected:
 private:
     void beginCounting();
     void finishCounting();
+    void lineUp() const;
 
     std::deque<Ref<VWBaiXing>> _clientQueue;
     /// Whose bill is being counted; null while the cashier is free.
