@@ -77,6 +77,17 @@ TEST_F(Ingredients, TheQualityOfferComesBackAfterItsWaitOrForGems) {
     EXPECT_TRUE(UIIconBubbleHelper::hasBubble(*game.find("qualityBuyBtn")));
 }
 
+TEST_F(Ingredients, TheShopLooksTheNameUpAndThePantryShowsItAsItStands) {
+    // An item name that is also the key of an interface text.
+    auto& items = GameFacade::mConfig->CsvConfig.itemList;
+    std::ranges::find(items, flour, &TXCsvItem::id)->name = "titleLh";
+    openShop();
+    EXPECT_EQ(game.textOf("list/nameTf"), localized("titleLh"));
+    tapBackground();
+    game.tap("lsckBtn");
+    EXPECT_EQ(game.textOf("list/nameTf"), "titleLh");
+}
+
 TEST_F(Ingredients, ThePantryFollowsBothKindsOfStock) {
     setOwned(flour, 50);
     game.tap("lsckBtn");
