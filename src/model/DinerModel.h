@@ -101,10 +101,11 @@ public:
     /// The highest attribute of anyone on the staff.
     [[nodiscard]] int maxAttrToday() const { return _today.maxAttr; }
 
-    /// Where the next waiter waits for work; the places come round again.
-    Vec2i nextXiaoErReadyPos() { return _xiaoErReadyPos.next(); }
+    /// Where the next waiter waits for work; the places come round again. The door when today's
+    /// list is empty, as when nobody has that job or the room's tiles are not yet known.
+    Vec2i nextXiaoErReadyPos();
     /// The same for a greeter.
-    Vec2i nextYingBinReadyPos() { return _yingBinReadyPos.next(); }
+    Vec2i nextYingBinReadyPos();
 
     // The day: DinerModelDay.cpp
 
@@ -113,6 +114,8 @@ public:
     /// Opens for business, or resumes it.
     void startDay();
     void endDay();
+    /// Tells the player what today's wages came to, so far.
+    static void announceWages();
 
     // Furniture: DinerModelFurniture.cpp
 
@@ -186,7 +189,8 @@ private:
         std::vector<Vec2i> tiles;
         std::size_t cursor = 0;
 
-        Vec2i next();
+        /// None while the list is empty.
+        std::optional<Vec2i> next();
     };
 
     /// The owned pieces of the walls, or of the floor: they are bought and swapped alike.

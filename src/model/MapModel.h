@@ -5,6 +5,7 @@
 #include "model/LevelMap.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace lk {
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] Rect contentRect() const;
     /// The restaurant's floor, in tiles.
     [[nodiscard]] const RectInt& dinerRect() const { return _dinerRect; }
+    /// The tiles of the restaurant's floor, row by row from the least y, each row from the least x.
+    [[nodiscard]] Tiles dinerTiles() const;
     [[nodiscard]] int doorTileX() const { return _door.x; }
     [[nodiscard]] int doorTileY() const { return _door.y; }
     [[nodiscard]] Vec2i getOutDoorPos() const { return _door; }
@@ -49,7 +52,8 @@ public:
     /// Finds the tiles of the room that can be walked to from the door.
     void validateInDinerPoses();
     [[nodiscard]] const Tiles& inDinerPosList() const { return _inDinerPosList; }
-    [[nodiscard]] Vec2i getRandomInDinerPos() const;
+    /// None before the first day's start, when the room's tiles are not yet known.
+    [[nodiscard]] std::optional<Vec2i> getRandomInDinerPos() const;
 
     /// Everything outside the grid is an obstacle.
     [[nodiscard]] bool isObs(int x, int y) const { return !isOnGrid(x, y) || _obsMap[calcTileKey(x, y)]; }

@@ -90,7 +90,7 @@ void RenCaiModel::recruitInstantEmployee(std::shared_ptr<EmployeeVO> vo) {
     StatsModel& stats = *GameFacade::mStats;
     stats.todayStats().bookWage(vo->xinzi);
     stats.saveStatsToday();
-    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", stats.todayStats().gongzi));
+    DinerModel::announceWages();
     GameFacade::nGamedataEmployeeInstantAdded.dispatch(vo);
 }
 

@@ -85,10 +85,11 @@ void Spawners::respawnClients(int count, bool isInSeat, bool isCountedNow) {
             return;
         VWBaiXing& client = addClient();
         client.naixin += kReturningPatience;
-        if (isInSeat)
-            client.respawnInSeat(*seat);
+        const std::optional<Vec2i> inside = isInSeat ? std::nullopt : GameFacade::mMap->getRandomInDinerPos();
+        if (inside)
+            client.respawnEnteringSeat(*seat, *inside);
         else
-            client.respawnEnteringSeat(*seat, GameFacade::mMap->getRandomInDinerPos());
+            client.respawnInSeat(*seat);
         if (isCountedNow)
             _scene.onBaixingEnter();
     }

@@ -36,16 +36,21 @@ TEST_F(Core, PermanentListenersComeFirstAndOnceListenersHearOneDispatch) {
     EXPECT_EQ(heard, "1o2");
 }
 
-TEST_F(Core, TheSameMethodIsAddedOnce) {
+TEST_F(Core, TheSameListenerIsAddedOnce) {
     struct Counter : Object {
         void count() { ++calls; }
         int calls = 0;
-    } counter;
+    } counter, other;
     Signal<> signal;
     signal.addListener(&counter, &Counter::count);
     signal.addListener(&counter, &Counter::count);
+    for (Counter* target : {&counter, &counter, &other})
+        signal.addListener(&counter, [target] { target->calls += 10; });
+    for (int i = 0; i < 2; ++i)
+        signal.addListener(&counter, [] {});
     signal.dispatch();
-    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(counter.calls, 11);
+    EXPECT_EQ(other.calls, 10) << "a listener with other values is another listener";
 }
 
 TEST_F(Core, ListenersMayBeAddedRemovedAndOrphanedDuringADispatch) {

@@ -8,6 +8,7 @@
 #include "foundation/loaders/SpriteResModel.h"
 #include "foundation/loaders/TileResModel.h"
 #include "support/foundation/FoundationDriver.h"
+#include "support/foundation/SheetEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ TEST(Loaders, EveryFloorOfTheSheetGetsATileAndThereMustBeOne) {
     EXPECT_THROW(tiles.getTile(16001), std::out_of_range);
 
     driver.restartFoundation();
-    for (TXCsvStaticitem& row : GameFacade::mConfig->CsvConfig.staticitemList)
-        row.type = Defines::STATICITEM_TYPE_DECO;
+    for (const TXCsvStaticitem& row : sheets().staticitemList)
+        edit(row).type = Defines::STATICITEM_TYPE_DECO;
     EXPECT_THROW(GameFacade::mTileRes->loadTileAssets(), FatalError);
 }
 

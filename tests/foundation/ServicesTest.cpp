@@ -7,6 +7,7 @@
 #include "foundation/services/TXNotificationService.h"
 #include "foundation/services/UnionRewardedAdController.h"
 #include "support/foundation/FoundationDriver.h"
+#include "support/foundation/SheetEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST_F(Services, ANewPlayerGetsFourRemindersWhateverIsCoolingDown) {
 }
 
 TEST_F(Services, AfterTheTutorialTheReportAndRunningCooldownsAreAnnounced) {
-    GameFacade::mConfig->CsvConfig.levelList.at(1).offlineEarnMaxDays = 3;
+    edit(sheets().levelList.at(1)).offlineEarnMaxDays = 3;
     const std::int64_t now = driver.platform().unixSeconds();
     const ReminderFacts facts{.isTutorialFinished = true,
                               .level = 2,

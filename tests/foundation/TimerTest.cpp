@@ -53,21 +53,24 @@ TEST_F(Timer, ACallbackMayScheduleAndCancelDuringTheStep) {
     EXPECT_EQ(fired, "mnnnnn");
 }
 
-TEST_F(Timer, UnschedulingAllEndsEveryTaskAndStartsTheIdsAgain) {
-    TXTimer::schedule(&owner, note('a'), 0);
+TEST_F(Timer, UnschedulingAllEndsEveryTaskAndTheIdsKeepRising) {
+    const TaskId first = TXTimer::schedule(&owner, note('a'), 0);
     TXTimer::schedule(
         &owner, [] { TXTimer::unscheduleAll(); }, 0);
     const TaskId later = TXTimer::scheduleOnce(&owner, note('b'), 0);
     driver.step();
     EXPECT_EQ(fired, "a");
-    EXPECT_EQ(TXTimer::scheduleOnce(&owner, note('c'), 0), 1U);
-    EXPECT_EQ(TXTimer::scheduleOnce(&owner, note('d'), 0), later - 2);
-    TXTimer::unschedule(1);
+    const TaskId next = TXTimer::scheduleOnce(&owner, note('c'), 0);
+    EXPECT_EQ(next, later + 1);
+    TXTimer::scheduleOnce(&owner, note('d'), 0);
+    TXTimer::unschedule(first);
+    TXTimer::unschedule(later);
+    TXTimer::unschedule(next);
     driver.step(2);
-    EXPECT_EQ(fired, "ad");
+    EXPECT_EQ(fired, "ad") << "an id from before names none of the new tasks";
 
     TXTimer::unscheduleAll();
-    EXPECT_EQ(TXTimer::schedule(&owner, note('e'), 0), 1U);
+    EXPECT_GT(TXTimer::schedule(&owner, note('e'), 0), next);
     driver.step();
     EXPECT_EQ(fired, "ade");
 }

@@ -56,6 +56,7 @@ TEST_F(BlockRules, ARowAndAColumnFilledTogetherBothClearAndNothingFalls) {
     BSNotifyConsts::colFull.addListener(&owner, [&](int x) { heard += "col" + std::to_string(x); });
 
     EXPECT_TRUE(model.predictClearLines(single, 6, 3).empty());
+    EXPECT_TRUE(model.predictClearLines(bar, 7, 8).empty()) << "off the grid";
     const auto preview = model.predictClearLines(bar, 5, 3);
     EXPECT_EQ(preview.size(), 16U);
     EXPECT_EQ(std::ranges::count(preview, model.getCell(5, 3)), 2);

@@ -4,6 +4,7 @@
 #include "minigames/frame/MinigameCountdown.h"
 #include "support/app/MinigameDriver.h"
 #include "support/foundation/FoundationDriver.h"
+#include "ui/UIOnceWin.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,19 @@ TEST_P(BoardGameFrame, AVideoPassesOnlyIfItsGemsMakeUpThePrice) {
     game.tap("gemWinBtn").tap("playBtn");
     ASSERT_TRUE(game.runUntil([&] { return game.gems() == 0; }, 60));
     game.expectReturn(true);
+}
+
+TEST_P(BoardGameFrame, ASettledPlayClosesItsOwnWindowsOnly) {
+    game.tap("quitBtn");
+    GameFacade::nRtAlertBox.dispatch("a word from the restaurant");
+    game.waitForWindows();
+    ASSERT_EQ(UIOnceWin::numOnceWin, 2);
+
+    MinigameController::running->announce(true);
+    game.waitForWindows();
+    EXPECT_FALSE(game.sees("cancelBtn")) << "the question to quit has closed";
+    EXPECT_EQ(UIOnceWin::numOnceWin, 1) << "the box stays open";
+    EXPECT_TRUE(game.runUntil([&] { return !game.results().empty(); }));
 }
 
 TEST_P(BoardGameFrame, AVisitorsBubbleLeadsToAFreshSecondPlay) {

@@ -149,6 +149,15 @@ TEST_F(Match3, APlainChainKeepsTheInputOffForItsTimeline) {
     expectSpritesAtRestOnTheirCells();
 }
 
+TEST_F(Match3, AFallenGemWhoseSpriteHasGoneDoesNotStopTheTimeline) {
+    beginOnAKnownBoard();
+    link({{0, 0}, {1, 0}, {2, 0}});
+    const GemPtr fallen = model.getGemByPos(0, 0);
+    ASSERT_NE(layer().getGemSpriteByGemVO(*fallen), nullptr);
+    layer().getGemSpriteByGemVO(*fallen)->destroy();
+    EXPECT_TRUE(waitForTurn(game));
+}
+
 TEST_F(Match3, ALongChainIsPraisedAndFiresTheSpecialsBesideIt) {
     beginOnAKnownBoard();
     model.getGemByPos(0, 2)->effectType = GemEffectType::Cross;

@@ -18,6 +18,7 @@
 #include "model/ShiCaiModel.h"
 #include "model/StatsModel.h"
 #include "model/tutorial/NewbeGuideModel.h"
+#include "support/foundation/SheetEdits.h"
 #include "support/model/ModelDriver.h"
 
 #include <fmt/format.h>
@@ -49,11 +50,6 @@ protected:
     static NewbeGuideModel& guide() { return *GameFacade::mNewbeGuide; }
     static StatsVO& stats() { return GameFacade::mStats->todayStats(); }
 
-    /// A row of the sheets that the test may change, so that it does not depend on the game's balance.
-    template <class Row>
-    static Row& edit(const Row& row) {
-        return const_cast<Row&>(row);
-    }
     static void setCoef(std::string_view id, int p1, int p2 = 0, int p3 = 0, int p4 = 0) {
         TXCsvCoef& row = edit(sheets().coefDic[id]);
         std::tie(row.param1, row.param2, row.param3, row.param4) = std::tie(p1, p2, p3, p4);

@@ -33,6 +33,7 @@ TEST_F(Room, AMapGivesTheDoorTheWallsAndTheWalkableTiles) {
 
     map().addObstruct(16, 20);
     map().addObstruct(Vec2(17.9F, 19.2F));
+    EXPECT_EQ(map().getRandomInDinerPos(), std::nullopt) << "the room's tiles are found at the day's start";
     map().validateInDinerPoses();
     EXPECT_EQ(map().inDinerPosList().front(), Vec2i(10, 17));
     EXPECT_EQ(map().inDinerPosList().size(), 8U * 9 - 3) << "two obstacles and the corner behind them";

@@ -213,6 +213,24 @@ TEST_F(Service, ADishWhoseCustomerHasGoneIsThrownAway) {
     EXPECT_TRUE(scene().caiYaoList().empty());
 }
 
+TEST_F(Service, AWaiterWhoseDishHasGoneIsReadyForTheNextJob) {
+    enterAtDusk({kWaiter});
+    const VWXiaoEr& waiter = staff<VWXiaoEr>();
+    const auto isReady = [&] { return waiter.roleStatus() == TXXiaoErStatus::kXStatusReady; };
+    VWBaiXing& client = seatClient();
+    ASSERT_TRUE(runUntil([&] { return client.roleStatus() == kCStatusWaitFood && isReady(); }, 30));
+    tapOn(stove());
+    ASSERT_NE(stove().playerHoldCai(), nullptr);
+    VWCaiYao& dish = *stove().playerHoldCai();
+    ASSERT_TRUE(runUntil([&] { return stove().xiaoerNoticed; }, 30));
+    scene().removeCaiYao(dish);
+    EXPECT_TRUE(runUntil(isReady, 30));
+
+    // It takes the next order, from where it stands.
+    VWBaiXing& next = seatClient();
+    EXPECT_TRUE(runUntil([&] { return next.roleStatus() == kCStatusWaitFood; }, 30));
+}
+
 TEST_F(Service, AWaiterWhoHasServedAChefStillFetchesThePlayersDish) {
     enter([] {
         furnishedRestaurant(8)();

@@ -1,6 +1,7 @@
 #include "Shopping.h"
 #include "model/CdModel.h"
 #include "model/ShiCaiModel.h"
+#include "support/foundation/SheetEdits.h"
 #include "ui/widgets/UIIconBubbleHelper.h"
 
 namespace lk {
@@ -79,8 +80,7 @@ TEST_F(Ingredients, TheQualityOfferComesBackAfterItsWaitOrForGems) {
 
 TEST_F(Ingredients, TheShopLooksTheNameUpAndThePantryShowsItAsItStands) {
     // An item name that is also the key of an interface text.
-    auto& items = GameFacade::mConfig->CsvConfig.itemList;
-    std::ranges::find(items, flour, &TXCsvItem::id)->name = "titleLh";
+    edit(sheets().itemDic[flour]).name = "titleLh";
     openShop();
     EXPECT_EQ(game.textOf("list/nameTf"), localized("titleLh"));
     tapBackground();

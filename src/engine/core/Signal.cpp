@@ -21,7 +21,7 @@ void SignalBase::removeAllListeners() {
 void SignalBase::add(std::unique_ptr<Slot> slot, const Object* owner, bool isOnce) {
     sweep();
     for (const auto& other : _slots)
-        if (other->owner == owner && other->isOnce == isOnce && slot->callsSameMethodAs(*other))
+        if (other->owner == owner && other->isOnce == isOnce && slot->callsSameAs(*other))
             return;
     slot->owner = owner;
     slot->isOnce = isOnce;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -23,7 +24,7 @@ public:
 protected:
     struct Slot {
         virtual ~Slot() = default;
-        virtual bool callsSameMethodAs(const Slot& other) const = 0;
+        virtual bool callsSameAs(const Slot& other) const = 0;
 
         Ref<const Object> owner;
         bool isOnce = false;
@@ -45,7 +46,9 @@ private:
 /// on the way out. One added during a dispatch first hears the next; one removed is not called again.
 ///
 /// A listener is a method of the owner or any callable, and takes either the whole payload or nothing.
-/// Adding the same method of the same owner twice does nothing.
+/// Adding a listener that the owner already has does nothing. A method is known by its pointer, and a
+/// callable that holds only plain values (pointers, numbers, no padding) by its code and those values;
+/// one that owns more, such as a std::function or a string, cannot be compared and is always added.
 template <class... Args>
 class Signal : public SignalBase {
 public:
@@ -86,12 +89,25 @@ private:
                 listener();
         }
 
-        bool callsSameMethodAs([[maybe_unused]] const Slot& other) const override {
-            if constexpr (kIsMethod) {
+        bool callsSameAs([[maybe_unused]] const Slot& other) const override {
+            if constexpr (kIsMethod || kIsPlainValue) {
                 const auto* twin = dynamic_cast<const BoundSlot*>(&other);
-                return twin && twin->listener == listener;
+                return twin && twin->self == self && isSameListener(twin->listener);
             }
             return false;
+        }
+
+        static constexpr bool kIsPlainValue =
+            std::is_empty_v<Listener> ||
+            (std::is_trivially_copyable_v<Listener> && std::has_unique_object_representations_v<Listener>);
+
+        bool isSameListener([[maybe_unused]] const Listener& other) const {
+            if constexpr (kIsMethod)
+                return other == listener;
+            else if constexpr (std::is_empty_v<Listener>)
+                return true;
+            else
+                return std::memcmp(&other, &listener, sizeof(Listener)) == 0;
         }
 
         Owner* self;

@@ -30,17 +30,10 @@ namespace {
 
 /// The game draws from every sheet, and falls back to the first level row, so none may be empty.
 void refuseEmptyLists(const TXCsvData& data) {
-    const std::pair<const char*, bool> lists[]{
-        {"caiyaoList", data.caiyaoList.empty()},         {"coefList", data.coefList.empty()},
-        {"equipmentList", data.equipmentList.empty()},   {"itemList", data.itemList.empty()},
-        {"jqlanguageList", data.jqlanguageList.empty()}, {"levelList", data.levelList.empty()},
-        {"minigameList", data.minigameList.empty()},     {"missionList", data.missionList.empty()},
-        {"rencaiList", data.rencaiList.empty()},         {"shicaiList", data.shicaiList.empty()},
-        {"staticitemList", data.staticitemList.empty()}, {"uilanguageList", data.uilanguageList.empty()},
-    };
-    for (const auto& [name, isEmpty] : lists)
-        if (isEmpty)
-            throw std::runtime_error(std::string("its list ") + name + " is empty");
+    TXCsvData::forEachSheet(data, [](const std::string& name, const auto& list, const auto&, auto) {
+        if (list.empty())
+            throw std::runtime_error("its list " + name + " is empty");
+    });
 }
 
 } // namespace
@@ -57,7 +50,7 @@ ConfigModel& ConfigModel::LoadCsvConfigFromAAS() {
     TXTrace::traceFormat("ConfigModel/LoadCsvConfigFromAAS {0}", chosenConfigRef());
     engine().assets().loadBytes(this, chosenConfigRef(), [this](std::string_view bytes) {
         SetCsvConfig(extract(bytes));
-        refuseEmptyLists(CsvConfig);
+        refuseEmptyLists(_csvConfig);
         OnCsvLoaded.dispatch();
     });
     return *this;
@@ -72,31 +65,31 @@ std::string ConfigModel::extract(std::string_view bytes) {
 }
 
 void ConfigModel::SetCsvConfig(std::string_view json) {
-    CsvConfig = TXCsvData::CreateFromJSON(json);
-    CsvConfig.MakeDic();
-    for (TXCsvUilanguage& row : CsvConfig.uilanguageList)
+    _csvConfig = TXCsvData::CreateFromJSON(json);
+    _csvConfig.MakeDic();
+    for (TXCsvUilanguage& row : _csvConfig.uilanguageList)
         unescapeLineBreaks(row.lang);
 }
 
 const TXCsvCoef& ConfigModel::GetCoef(std::string_view coefId) const {
-    if (!CsvConfig.coefDic.contains(coefId))
+    if (!_csvConfig.coefDic.contains(coefId))
         logWarning("ConfigService/配置缺少coef:" + std::string(coefId));
-    return CsvConfig.coefDic[coefId];
+    return _csvConfig.coefDic[coefId];
 }
 
 const TXCsvLevel& ConfigModel::getLevelSafe(int level) const {
-    if (!CsvConfig.levelDic.contains(level) && !CsvConfig.levelList.empty())
-        return CsvConfig.levelList.front();
-    return CsvConfig.levelDic[level];
+    if (!_csvConfig.levelDic.contains(level) && !_csvConfig.levelList.empty())
+        return _csvConfig.levelList.front();
+    return _csvConfig.levelDic[level];
 }
 
 const TXCsvCoef& ConfigModel::getRcscTrainEffect(int empMaxAttr) const {
     for (int tier = 0; tier < kTrainTiers; ++tier) {
-        const TXCsvCoef& effect = CsvConfig.coefDic["rcscTrainEffect" + std::to_string(tier)];
+        const TXCsvCoef& effect = _csvConfig.coefDic["rcscTrainEffect" + std::to_string(tier)];
         if (effect.param1 >= empMaxAttr)
             return effect;
     }
-    return CsvConfig.coefDic["rcscTrainEffectElse"];
+    return _csvConfig.coefDic["rcscTrainEffectElse"];
 }
 
 int ConfigModel::randomHeadResId(bool isMale) const {
@@ -110,7 +103,7 @@ int ConfigModel::randomBodyResId(bool isMale) const {
 }
 
 const TXCsvCoef& ConfigModel::looksOf(bool isMale) const {
-    return CsvConfig.coefDic[isMale ? "npcMRange" : "npcFRange"];
+    return _csvConfig.coefDic[isMale ? "npcMRange" : "npcFRange"];
 }
 
 std::string ConfigModel::GetStarString(int star) {
@@ -134,7 +127,7 @@ Color ConfigModel::GetStarColor(int star) {
 }
 
 const TXCsvData& sheets() {
-    return GameFacade::mConfig->CsvConfig;
+    return GameFacade::mConfig->CsvConfig();
 }
 
 } // namespace lk

@@ -38,12 +38,14 @@ public:
     ChosenLanguage language() const { return _language; }
     const std::string& chosenConfigRef() const;
 
-    TXCsvData CsvConfig;
+    /// Read-only: the dictionaries point into the lists, and only the loader may fill them.
+    const TXCsvData& CsvConfig() const { return _csvConfig; }
     Signal<> OnCsvLoaded;
 
 private:
     const TXCsvCoef& looksOf(bool isMale) const;
 
+    TXCsvData _csvConfig;
     GameConfigVO _gameConfig;
     ChosenLanguage _language = ChosenLanguage::english;
 };

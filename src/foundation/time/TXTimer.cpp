@@ -40,28 +40,22 @@ void TXTimer::unschedule(TaskId taskId) {
     // Nodes and widgets that the engine frees after the game has gone may still cancel their tasks.
     if (!instance)
         return;
-    // After unscheduleAll() an id may stand again, behind the ended task that had it before.
-    for (const auto& task : instance->_tasks)
-        if (task->id == taskId && task->owner) {
-            task->owner = nullptr;
-            return;
-        }
+    if (const auto found = instance->_taskDic.find(taskId); found != instance->_taskDic.end())
+        found->second->owner = nullptr;
 }
 
 void TXTimer::unscheduleAll() {
     for (const auto& task : instance->_tasks)
         task->owner = nullptr;
-    // A running step still walks the list by position, and clears it at its end.
-    if (!instance->_isStepping)
-        instance->_tasks.clear();
-    instance->_nextUniqId = 0;
+    instance->sweep();
 }
 
 TaskId TXTimer::add(const Object* owner, Callback callBack, double delay, bool isOnce) {
     assert(owner);
-    _tasks.push_back(std::make_unique<TXTimerTask>(
+    auto& task = _tasks.emplace_back(std::make_unique<TXTimerTask>(
         TXTimerTask{++_nextUniqId, owner, engine().realTime(), delay, isOnce, std::move(callBack)}));
-    return _nextUniqId;
+    _taskDic.emplace(task->id, task.get());
+    return task->id;
 }
 
 void TXTimer::step() {
@@ -79,7 +73,19 @@ void TXTimer::step() {
         task.beginTime = engine().realTime();
     }
     _isStepping = false;
-    std::erase_if(_tasks, [](const auto& task) { return !task->owner; });
+    sweep();
+}
+
+void TXTimer::sweep() {
+    // A running step still walks the list by position, and sweeps at its end.
+    if (_isStepping)
+        return;
+    std::erase_if(_tasks, [this](const auto& task) {
+        if (task->owner)
+            return false;
+        _taskDic.erase(task->id);
+        return true;
+    });
 }
 
 } // namespace lk

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lk {
@@ -31,7 +32,7 @@ public:
     static TaskId scheduleOnce(const Object* owner, Callback callBack, double delay, TaskId existTaskId = 0);
     /// Ignores an id that names no live task.
     static void unschedule(TaskId taskId);
-    /// Cancels every task and starts the ids again, so that the next one given is 1.
+    /// Cancels every task. The ids keep rising, so that an id kept from before names no later task.
     static void unscheduleAll();
 
 private:
@@ -39,11 +40,15 @@ private:
 
     TaskId add(const Object* owner, Callback callBack, double delay, bool isOnce);
     void step();
+    /// Drops the ended tasks, unless a step is walking the list.
+    void sweep();
 
     static inline TXTimer* instance = nullptr;
 
     /// In the order they were scheduled. A task that has ended stays until the end of the step.
     std::vector<std::unique_ptr<TXTimerTask>> _tasks;
+    /// The tasks of `_tasks` by id, until they are dropped from it.
+    std::unordered_map<TaskId, TXTimerTask*> _taskDic;
     TaskId _nextUniqId = 1;
     bool _isStepping = false;
 };

@@ -82,14 +82,14 @@ void BSBlockGameModel::clearFullLines() {
 
 BSBlockGameModel::Cells BSBlockGameModel::row(int y) const {
     Cells line;
-    for (int x = 0; x < width; ++x)
+    for (int x = 0; y >= 0 && y < height && x < width; ++x)
         line.push_back(getCell(x, y));
     return line;
 }
 
 BSBlockGameModel::Cells BSBlockGameModel::column(int x) const {
     Cells line;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; x >= 0 && x < width && y < height; ++y)
         line.push_back(getCell(x, y));
     return line;
 }

@@ -23,6 +23,7 @@ public:
     const BSGridCellVO* getCell(int x, int y) const;
     bool canPlayerDropBlock(const BSBlockVO& block, int x, int y) const;
     /// The cells of the rows, then of the columns, that a drop would fill; a crossing is listed twice.
+    /// Tiles off the grid fill nothing.
     Cells predictClearLines(const BSBlockVO& block, int x, int y) const;
     /// Only for a drop that is allowed. Returns the cells that it coloured.
     Cells playerDropBlock(const BSBlockVO& block, int x, int y);
@@ -40,6 +41,7 @@ public:
 
 private:
     void generatePlayerBlocks();
+    /// Empty off the grid.
     Cells row(int y) const;
     Cells column(int x) const;
 

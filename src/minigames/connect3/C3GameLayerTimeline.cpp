@@ -101,14 +101,17 @@ void C3GameLayer::addUpgradedGemSpriteAnimated() {
 }
 
 void C3GameLayer::dropAndRefill() {
-    int column = -1;
+    // By column, the lowest row that a fallen gem reached.
+    std::map<int, int> lowestLanding;
     for (const GemPtr& gem : _explosion.dropGems) {
-        _gemSpriteDict.at(gem->id)->slideToCell();
-        // The fallen are listed column by column, each from its lowest.
-        if (std::exchange(column, gem->x) != gem->x) {
-            updateGemSpritePosBounceByDrop(gem->x, gem->y - 1, 1);
-            updateGemSpritePosBounceByDrop(gem->x, gem->y - 2, 0.5F);
-        }
+        if (C3Gem* sprite = getGemSpriteByGemVO(*gem))
+            sprite->slideToCell();
+        int& lowest = lowestLanding.try_emplace(gem->x, gem->y).first->second;
+        lowest = std::min(lowest, gem->y);
+    }
+    for (const auto& [x, y] : lowestLanding) {
+        updateGemSpritePosBounceByDrop(x, y - 1, 1);
+        updateGemSpritePosBounceByDrop(x, y - 2, 0.5F);
     }
     for (const GemPtr& gem : _explosion.addGems)
         putGemSpriteAndAddChild(gem).dropIn();
@@ -116,8 +119,9 @@ void C3GameLayer::dropAndRefill() {
 }
 
 void C3GameLayer::updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power) {
-    if (const GemPtr gem = C3MatrixModel::getInstance().getGemByPos(hitGemX, hitGemY))
-        _gemSpriteDict.at(gem->id)->knock(power);
+    const GemPtr gem = C3MatrixModel::getInstance().getGemByPos(hitGemX, hitGemY);
+    if (C3Gem* sprite = gem ? getGemSpriteByGemVO(*gem) : nullptr)
+        sprite->knock(power);
 }
 
 void C3GameLayer::validateCoincidentNoMoves() {

@@ -55,9 +55,9 @@ void C3Gem::validateSprites() {
 void C3Gem::setIsSelected(bool isSelected) {
     _isSelected = isSelected;
     // The player may be quicker than the bounce of the last fall.
-    killTween(_scaleTweenId);
+    Tween& scaling = restart(_scaleTweenId);
     if (isSelected)
-        tween(this).id(_scaleTweenId).scaleTo(kSelectedScale, kSelectSeconds);
+        scaling.scaleTo(kSelectedScale, kSelectSeconds);
     else
         setScale(SizeNormal);
 }
@@ -68,19 +68,18 @@ void C3Gem::setIsHighLight(bool isHighLight) {
 
 void C3Gem::upgradeAppear() {
     setScale(kUpgradeScale);
-    tween(this).id(_scaleTweenId).scaleTo(SizeNormal, GEM_BOUNCE_ANIMATION, Ease::BackOut);
+    restart(_scaleTweenId).scaleTo(SizeNormal, GEM_BOUNCE_ANIMATION, Ease::BackOut);
 }
 
 void C3Gem::slideToCell() {
-    killTween(_moveTweenId);
-    tween(this).id(_moveTweenId).moveTo(C3Defines::getGemPos(*_gemVO), GEM_SPRITE_DROP_ANIMATION, Ease::SineInOut);
+    restart(_moveTweenId).moveTo(C3Defines::getGemPos(*_gemVO), GEM_SPRITE_DROP_ANIMATION, Ease::SineInOut);
     bounceOnce(GEM_SPRITE_DROP_ANIMATION);
 }
 
 void C3Gem::dropIn() {
     const Vec2 cell = C3Defines::getGemPos(*_gemVO);
     setPosition(cell + Vec2{0, kDropInHeight});
-    tween(this).id(_moveTweenId).moveTo(cell, GEM_SPRITE_ADD_ANIMATION, Ease::SineInOut);
+    restart(_moveTweenId).moveTo(cell, GEM_SPRITE_ADD_ANIMATION, Ease::SineInOut);
     bounceOnce(GEM_SPRITE_ADD_ANIMATION / 2);
     // A tall screen shows the empty air in which it starts.
     setAlpha(0);
@@ -89,8 +88,7 @@ void C3Gem::dropIn() {
 
 void C3Gem::knock(float power) {
     const Vec2 cell = C3Defines::getGemPos(*_gemVO);
-    tween(this)
-        .id(_moveTweenId)
+    restart(_moveTweenId)
         .wait(GEM_SPRITE_DROP_ANIMATION)
         .moveTo(cell - Vec2{0, kKnockDepth * power}, kKnockSeconds, Ease::SineOut)
         .moveTo(cell, kKnockSeconds * power, Ease::SineOut);
@@ -124,11 +122,17 @@ void C3Gem::update() {
 }
 
 void C3Gem::bounceOnce(float delay) {
-    tween(this)
-        .id(_scaleTweenId)
-        .wait(delay)
+    // Replaces the appearance or a bounce still running: while it waits, the gem settles back to
+    // its own size from wherever that one left it.
+    restart(_scaleTweenId)
+        .scaleTo(SizeNormal, delay)
         .scaleTo(SizeQ2, GEM_BOUNCE_ANIMATION, Ease::BackOut)
         .scaleTo(SizeNormal, GEM_BOUNCE_ANIMATION, Ease::BackOut);
+}
+
+Tween& C3Gem::restart(int tweenId) {
+    killTween(tweenId);
+    return tween(this).id(tweenId);
 }
 
 void C3Gem::burst() {

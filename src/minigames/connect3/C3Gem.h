@@ -6,6 +6,7 @@
 namespace lk {
 
 class C3GameLayer;
+class Tween;
 
 /// A gem on screen, with its special mark and its animations. Its record already holds the cell that
 /// the rules gave it; the sprite only goes there when told.
@@ -36,6 +37,8 @@ public:
 private:
     void update() override;
     void bounceOnce(float delay);
+    /// Ends the move or the scaling that runs under this id, and starts the next.
+    Tween& restart(int tweenId);
     void burst();
 
     const C3GameLayer& _layer;

@@ -2,29 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
-#include "engine/gui/Root.h"
 #include "foundation/GameFacade.h"
 #include "minigames/frame/MinigameView.h"
 #include "scene/DinerSceneView.h"
-#include "ui/UIOnceWin.h"
+#include "ui/ModalPanel.h"
 #include "ui/UIViewController.h"
 
 namespace lk {
-namespace {
-
-/// The restaurant opens none while a game runs, so these are all the game's own.
-void closeWindows() {
-    const gui::Root& root = engine().ui();
-    std::vector<Ref<UIOnceWin>> windows;
-    windows.reserve(root.childCount());
-    for (int i = 0; i < root.childCount(); ++i)
-        windows.emplace_back(dynamic_cast<UIOnceWin*>(&root.childAt(i)));
-    for (const Ref<UIOnceWin>& window : windows)
-        if (window)
-            window->hide();
-}
-
-} // namespace
 
 void MinigameController::start() {
     running = this;
@@ -44,13 +28,20 @@ bool MinigameController::settle(bool win) {
     _result = win;
     // The listeners go first, so that a question that is closed below does not resume the game.
     onSettled.dispatch();
-    closeWindows();
+    for (const Ref<ModalPanel>& window : std::exchange(_windows, {}))
+        if (window)
+            window->close();
     return true;
 }
 
 void MinigameController::announce(bool win) {
     if (Signal<>* signal = win ? _setup.gameWin : _setup.gameOver)
         signal->dispatch();
+}
+
+void MinigameController::ownWindow(ModalPanel& window) {
+    if (MinigameController* play = running.get())
+        play->_windows.emplace_back(&window);
 }
 
 void MinigameController::finish(bool win) {

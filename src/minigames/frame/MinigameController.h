@@ -5,13 +5,14 @@
 
 namespace lk {
 
+class ModalPanel;
 struct TXCsvMinigame;
 
 /// The scene of one play of a mini-game, loaded on top of the hidden restaurant. It takes over the
 /// camera and the music, and reports one result, behind the night fade, on nMinigameFinish.
 ///
 /// A play ends in two steps. It is *settled* when the result is known: the first result stands, all
-/// input stops and the open windows close. It is *finished* by GAME_WIN or GAME_OVER, at once or from
+/// input stops and the game's own open windows close. It is *finished* by GAME_WIN or GAME_OVER, at once or from
 /// the button of a result window.
 class MinigameController : public Scene {
 public:
@@ -30,6 +31,9 @@ public:
     bool isSettled() const { return _result.has_value(); }
     /// Dispatches the game's GAME_WIN or GAME_OVER.
     void announce(bool win);
+    /// A window that the running play has opened, to be closed when the play is settled. The
+    /// restaurant's own windows, such as a missing-item box, stay open.
+    static void ownWindow(ModalPanel& window);
 
     /// Whatever runs on its own or takes touches stops here.
     Signal<> onSettled;
@@ -62,6 +66,7 @@ private:
 
     Setup _setup;
     const TXCsvMinigame* _minigame = nullptr;
+    std::vector<Ref<ModalPanel>> _windows;
     std::optional<bool> _result;
     bool _isFinished = false;
 };

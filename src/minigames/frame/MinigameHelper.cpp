@@ -4,6 +4,7 @@
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
+#include "minigames/frame/MinigameController.h"
 #include "ui/widgets/GemOffer.h"
 
 namespace lk {
@@ -21,11 +22,11 @@ void MinigameHelper::autoHandleGemBtn(gui::Button& gemBtn, Callback onUsedGem, C
 void MinigameHelper::onClickGemBtn() {
     if (_onAskWait)
         _onAskWait();
-    offerForGems(this, {.price = _passLevelPrice,
-                        .confirmKey = "minigame_花费0钻石直接过关吗",
-                        .videoKey = "descPlayVFastPass",
-                        .onPaid = _onUsedGem,
-                        .onDeclined = _onCancelGem});
+    MinigameController::ownWindow(offerForGems(this, {.price = _passLevelPrice,
+                                                      .confirmKey = "minigame_花费0钻石直接过关吗",
+                                                      .videoKey = "descPlayVFastPass",
+                                                      .onPaid = _onUsedGem,
+                                                      .onDeclined = _onCancelGem}));
 }
 
 } // namespace lk

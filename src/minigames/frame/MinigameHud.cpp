@@ -28,8 +28,8 @@ void MinigameHud::onConfirmFail() {
 
 void MinigameHud::onQuitBtn() {
     onPause();
-    UIConfirmBox::create(
-        this, localized("minigame_确定放弃此任务吗"), [this] { onConfirmFail(); }, [this] { resumeUnlessSettled(); });
+    MinigameController::ownWindow(UIConfirmBox::create(
+        this, localized("minigame_确定放弃此任务吗"), [this] { onConfirmFail(); }, [this] { resumeUnlessSettled(); }));
 }
 
 void MinigameHud::resumeUnlessSettled() {

@@ -7,6 +7,7 @@ namespace lk {
 
 void MinigamePanel::open(std::string_view titleKey, const Object* owner, std::function<void()> onYes) {
     openModal(Dismiss::Never);
+    MinigameController::ownWindow(*this);
     _title->setText(localized(titleKey));
     _yesBtn->onClick(this, [this] { close(); });
     if (onYes)

@@ -86,9 +86,12 @@ void UIMoleSlot::playHitAnim() {
     hammer.setPosition(kHammerPlace);
     addChild(tape);
     addChild(hammer);
-    const auto fadeAway = [this, &tape, &hammer] {
-        tape.dispose();
-        hammer.dispose();
+    // The slot owns the two; they may already have gone with it.
+    const auto fadeAway = [this, tapeRef = Ref(&tape), hammerRef = Ref(&hammer)] {
+        if (tapeRef)
+            tapeRef->dispose();
+        if (hammerRef)
+            hammerRef->dispose();
         tween(&icon()).fadeTo(0, kLeaveSeconds).then([this] { resetReady(true); });
     };
     _resetWhenHitTimeout = TXTimer::scheduleOnce(this, fadeAway, kDazedSeconds, _resetWhenHitTimeout);

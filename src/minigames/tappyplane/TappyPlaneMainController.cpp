@@ -24,10 +24,6 @@ constexpr float kPuffOffset = 0.4F;
 constexpr double kWinAnimSeconds = 1.5;
 constexpr double kLoseAnimSeconds = 0.5;
 
-UITappyPlaneMain& hud() {
-    return *GameFacade::vUI->minigameHud<UITappyPlaneMain>();
-}
-
 } // namespace
 
 TappyPlaneMainController::TappyPlaneMainController()
@@ -42,7 +38,7 @@ void TappyPlaneMainController::setUp() {
     fitScreen();
     _starsRequired = minigame().args.at(0);
     _ground->init();
-    GameFacade::vUI->showMinigameHud<UITappyPlaneMain>();
+    _hud = &GameFacade::vUI->showMinigameHud<UITappyPlaneMain>();
     TappyPlaneNotifyConst::GAME_PAUSE.addListener(this, &TappyPlaneMainController::onPause);
     TappyPlaneNotifyConst::ADD_SCORE.addListener(this, &TappyPlaneMainController::onAddScore);
     enableUpdate();
@@ -84,7 +80,8 @@ void TappyPlaneMainController::startOnFirstTouch() {
     if (!pointer.isHeld || ui.isPointerOverWidget() || ui.covers(pointer.pressPosition))
         return;
     _isGameStarted = true;
-    hud().hideWelcome();
+    if (_hud)
+        _hud->hideWelcome();
     SfxService::setBgm(SfxService::BGM_TAPPYPLANE);
 }
 
@@ -112,7 +109,10 @@ void TappyPlaneMainController::checkLaunchPuff(float dt) {
 }
 
 void TappyPlaneMainController::onAddScore() {
-    hud().setStars(++_starsEarned, _starsRequired);
+    ++_starsEarned;
+    // A star may still be caught while the HUD goes at the end.
+    if (_hud)
+        _hud->setStars(_starsEarned, _starsRequired);
     if (_starsEarned < _starsRequired)
         SfxService::playSfx(SfxService::SFX_CORRECT);
     else

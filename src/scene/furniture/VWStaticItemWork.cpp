@@ -58,14 +58,14 @@ void VWStaticItem::clearPlayerOptions() {
 
 void VWStaticItem::onStoveClicked() {
     if (auto* chef = dynamic_cast<VWChuShi*>(sitPeople())) {
-        if (chef->needDeliver())
-            GameFacade::vDiner->playerDeliverStart(chef->deliver());
+        if (VWCaiYao* dish = chef->needDeliver() ? chef->deliver() : nullptr)
+            GameFacade::vDiner->playerDeliverStart(*dish);
     } else if (!_playerHoldCai) {
         playerCook();
     } else if (!_playerHoldCai->isCookFinished()) {
         toast("提示有菜正在做");
     } else if (needDeliver()) {
-        GameFacade::vDiner->playerDeliverStart(deliver());
+        GameFacade::vDiner->playerDeliverStart(*deliver());
         dismissGuideSquare();
     }
 }
@@ -78,14 +78,16 @@ void VWStaticItem::playerCook() {
     }
     if (!GameFacade::mDiner->startCookItem(*order))
         return;
-    _playerHoldCai =
-        &GameFacade::vDiner->addCaiYao(*order, {localized("playerName"), Defines::PLAYER_CHUYI, _tilePos, _direction});
-    beginPlayerWork(_playerHoldCai->cookSeconds(), [this] { onPlayerCookFinish(); });
+    VWCaiYao& dish =
+        GameFacade::vDiner->addCaiYao(*order, {localized("playerName"), Defines::PLAYER_CHUYI, _tilePos, _direction});
+    _playerHoldCai = &dish;
+    beginPlayerWork(dish.cookSeconds(), [this] { onPlayerCookFinish(); });
     dismissGuideSquare();
 }
 
 void VWStaticItem::onPlayerCookFinish() {
-    _playerHoldCai->finishCook();
+    if (VWCaiYao* dish = _playerHoldCai.get())
+        dish->finishCook();
     if (isGuidingFirstClient())
         GameFacade::vDiner->guideTo(*this, "G点击灶台");
 }
@@ -94,9 +96,9 @@ bool VWStaticItem::needDeliver() const {
     return !isLocked() && _playerHoldCai && _playerHoldCai->isCookFinished() && !xiaoerNoticed;
 }
 
-VWCaiYao& VWStaticItem::deliver() {
+VWCaiYao* VWStaticItem::deliver() {
     xiaoerNoticed = false;
-    return *std::exchange(_playerHoldCai, nullptr);
+    return std::exchange(_playerHoldCai, nullptr).get();
 }
 
 // The counter

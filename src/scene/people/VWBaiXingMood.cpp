@@ -11,6 +11,8 @@
 #include "scene/furniture/VWCaiYao.h"
 #include "scene/people/TXSpriteFrameAnimator.h"
 
+#include <algorithm>
+
 namespace lk {
 
 using enum TXCustomerStatus;
@@ -22,7 +24,7 @@ constexpr int kPraiseVariants = 3;
 } // namespace
 
 float VWBaiXing::getNaixinPercent() const {
-    return 1 - static_cast<float>(_waitedTime) / static_cast<float>(naixin);
+    return 1 - static_cast<float>(_waitedTime) / static_cast<float>(std::max(naixin, 1));
 }
 
 void VWBaiXing::updateManyidu() {
@@ -72,7 +74,7 @@ void VWBaiXing::showPaidMood() {
 }
 
 void VWBaiXing::praise() {
-    if (!_holdCaiYao->isHighQuality())
+    if (!_holdCaiYao || !_holdCaiYao->isHighQuality())
         return;
     giveRenqi();
     const TXCsvCaiyao& dish = _holdCaiYao->csvCaiYao();

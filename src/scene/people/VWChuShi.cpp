@@ -25,9 +25,10 @@ void VWChuShi::dailySpawn() {
 }
 
 void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
-    _holdCaiYao = stove.playerHoldCai();
+    VWCaiYao& dish = *stove.playerHoldCai();
+    _holdCaiYao = &dish;
     stove.clearPlayerOptions();
-    if (_holdCaiYao->isCookFinished())
+    if (dish.isCookFinished())
         _roleStatus = CSSTATUS_NEEDDELIVER;
     else
         onCookFinish();
@@ -53,25 +54,31 @@ void VWChuShi::cookNextOrder() {
         showEmoji(Defines::RES_EMOJI_NO_SHICAI);
         return;
     }
-    _holdCaiYao =
-        &GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
+    VWCaiYao& dish =
+        GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
+    _holdCaiYao = &dish;
     _roleStatus = CSSTATUS_COOKING;
     _onCookFinishTimer = TXTimer::scheduleOnce(
-        this, [this] { onCookFinish(); }, _holdCaiYao->cookSeconds());
+        this, [this] { onCookFinish(); }, dish.cookSeconds());
 }
 
 void VWChuShi::onCookFinish() {
-    _roleStatus = CSSTATUS_NEEDDELIVER;
     setAct(PeopleAct::stop);
-    _holdCaiYao->finishCook();
-    logLine(_holdCaiYao->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", _holdCaiYao->clientName(),
-            _holdCaiYao->csvCaiYao().name);
+    VWCaiYao* dish = _holdCaiYao.get();
+    if (!dish) {
+        _roleStatus = CSSTATUS_READY;
+        return;
+    }
+    _roleStatus = CSSTATUS_NEEDDELIVER;
+    dish->finishCook();
+    logLine(dish->isHighQuality() ? "p0下单的菜p1做好了优质" : "p0下单的菜p1做好了", dish->clientName(),
+            dish->csvCaiYao().name);
 }
 
-VWCaiYao& VWChuShi::deliver() {
+VWCaiYao* VWChuShi::deliver() {
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
-    return *std::exchange(_holdCaiYao, nullptr);
+    return std::exchange(_holdCaiYao, nullptr).get();
 }
 
 } // namespace lk

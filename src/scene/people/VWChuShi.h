@@ -18,8 +18,8 @@ public:
     Vec2i getServPos() const { return getPosInFrontOfMe(2); }
     /// A dish is done, and no waiter is on the way.
     bool needDeliver() const { return _roleStatus == TXChuShiStatus::CSSTATUS_NEEDDELIVER && !xiaoerNoticed; }
-    /// Lets the finished dish go, and is free for the next order.
-    VWCaiYao& deliver();
+    /// Lets the finished dish go, and is free for the next order. Null if the dish has gone meanwhile.
+    VWCaiYao* deliver();
 
     TXChuShiStatus roleStatus() const { return _roleStatus; }
 

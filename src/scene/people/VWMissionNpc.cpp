@@ -59,8 +59,10 @@ void VWMissionNpc::enterDiner() {
 }
 
 void VWMissionNpc::goAround() {
-    if (_stepAround++ < MAX_STEP_AROUND) {
-        moveTo(GameFacade::mMap->getRandomInDinerPos());
+    const std::optional<Vec2i> somewhere =
+        _stepAround++ < MAX_STEP_AROUND ? GameFacade::mMap->getRandomInDinerPos() : std::nullopt;
+    if (somewhere) {
+        moveTo(*somewhere);
     } else {
         _status = Status::Leaving;
         moveTo(_exitPos);

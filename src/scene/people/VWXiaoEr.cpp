@@ -119,12 +119,22 @@ void VWXiaoEr::beginServeChuFang(VWStaticItem& stove) {
 }
 
 void VWXiaoEr::arriveDeliver() {
-    const TXDirection toStove = _targetChushi ? _targetChushi->getInverseDirection() : _targetChuFang->getDirection();
-    beginWork(XSTATUS_STARTDELIVER, toStove, _deliverTime);
+    if (VWChuShi* chef = _targetChushi.get())
+        beginWork(XSTATUS_STARTDELIVER, chef->getInverseDirection(), _deliverTime);
+    else if (VWStaticItem* stove = _targetChuFang.get())
+        beginWork(XSTATUS_STARTDELIVER, stove->getDirection(), _deliverTime);
+    else
+        becomeReady();
 }
 
 void VWXiaoEr::pickUpDish() {
-    _holdCaiYao = _targetChushi ? &_targetChushi->deliver() : &_targetChuFang->deliver();
+    VWChuShi* chef = _targetChushi.get();
+    VWStaticItem* stove = _targetChuFang.get();
+    _holdCaiYao = chef ? chef->deliver() : stove ? stove->deliver() : nullptr;
+    if (!_holdCaiYao) {
+        becomeReady();
+        return;
+    }
     const VWBaiXing* client = _holdCaiYao->waitingClient();
     setMoveAct(PeopleAct::delivering);
     if (!client || !moveTo(client->getServPos(), WaiterDispatch::kTableReach)) {
@@ -136,6 +146,10 @@ void VWXiaoEr::pickUpDish() {
 }
 
 void VWXiaoEr::arriveDelivering() {
+    if (!_holdCaiYao) {
+        becomeReady();
+        return;
+    }
     VWBaiXing* client = _holdCaiYao->waitingClient();
     if (!client) {
         dropDish();

@@ -17,20 +17,18 @@ bool pay(const GemOffer& offer) {
 
 } // namespace
 
-void offerForGems(const Object* owner, const GemOffer& offer) {
+ModalPanel& offerForGems(const Object* owner, const GemOffer& offer) {
     const auto conclude = [offer](bool isAccepted) {
         const auto& outcome = isAccepted && pay(offer) ? offer.onPaid : offer.onDeclined;
         if (outcome)
             outcome();
     };
 
-    if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price) {
-        UIConfirmVideoPlayBox::create(owner, conclude, RewardMode::GEM,
-                                      localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
-    } else {
-        UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), std::bind_front(conclude, true),
-                             std::bind_front(conclude, false));
-    }
+    if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price)
+        return UIConfirmVideoPlayBox::create(owner, conclude, RewardMode::GEM,
+                                             localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
+    return UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), std::bind_front(conclude, true),
+                                std::bind_front(conclude, false));
 }
 
 } // namespace lk

@@ -5,6 +5,7 @@
 
 namespace lk {
 
+class ModalPanel;
 class Object;
 
 /// Something to be had for gems: a skipped wait, a finished dish, a won mini-game.
@@ -23,7 +24,7 @@ struct GemOffer {
 };
 
 /// Asks for the gems, or offers a video that pays some if they are short, and then takes them. Once
-/// `owner` is gone nothing is taken and nothing is called.
-void offerForGems(const Object* owner, const GemOffer& offer);
+/// `owner` is gone nothing is taken and nothing is called. Returns the question.
+ModalPanel& offerForGems(const Object* owner, const GemOffer& offer);
 
 } // namespace lk

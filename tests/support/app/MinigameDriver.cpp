@@ -11,6 +11,7 @@
 #include "model/OwnItemsModel.h"
 #include "scene/DinerSceneView.h"
 #include "scene/people/VWBaiXing.h"
+#include "support/foundation/SheetEdits.h"
 #include "support/model/PreparedSaves.h"
 #include "ui/UIOnceWin.h"
 
@@ -54,8 +55,8 @@ void MinigameDriver::startMission(std::string_view scenename) {
 
 void MinigameDriver::startMissionFromBubble(std::string_view scenename) {
     const TXCsvMission& played = missionPlayedIn(scenename);
-    for (TXCsvMission& mission : GameFacade::mConfig->CsvConfig.missionList)
-        mission.reqLevel = &mission == &played ? 0 : INT_MAX;
+    for (const TXCsvMission& mission : sheets().missionList)
+        edit(mission).reqLevel = &mission == &played ? 0 : INT_MAX;
     noteLaunch(&played);
     const auto isBubbleInReach = [this] {
         const gui::Widget* bubble = find("MissionBubble");
