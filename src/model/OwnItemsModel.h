@@ -29,7 +29,7 @@ public:
     static std::string getItemDesc(int csvId);
 
 private:
-    OwnItemList _playerItems;
+    OwnItemList PlayerItems;
 };
 
 } // namespace lk

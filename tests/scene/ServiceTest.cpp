@@ -312,7 +312,7 @@ TEST_P(CheckoutLine, GuestsWaitingAtOneTillStandInLineAndMoveUp) {
         ASSERT_TRUE(reaches(guest, kCStatusCheckout, 120));
     EXPECT_TRUE(standing({till, counter().getPosBehindMe(2)}));
     for (const auto& guest : guests)
-        EXPECT_EQ(guest->act(), PeopleAct::pay);
+        EXPECT_EQ(guest->act(), TXPeopleAct::pay);
 
     // The player settles the first bill, or a cashier takes the line over and settles it.
     if (isCashierHired) {

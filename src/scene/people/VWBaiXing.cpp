@@ -5,6 +5,7 @@
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/services/SfxService.h"
+#include "foundation/time/TXTrace.h"
 #include "model/CaiYaoModel.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
@@ -59,6 +60,10 @@ void VWBaiXing::onDestroy() {
     GameFacade::nBaiXingManYiDuHide.dispatch(*this);
 }
 
+std::string VWBaiXing::ToString() const {
+    return (isGuoke() ? "[GuoKe:" : "[Client:") + _baixingName + "]";
+}
+
 bool VWBaiXing::isBetween(TXCustomerStatus first, TXCustomerStatus last) const {
     return _customerStatus >= first && _customerStatus <= last;
 }
@@ -78,29 +83,36 @@ bool VWBaiXing::isClientAndWaitOrder() const {
 // What moves the visit on: time, arrivals and the player's taps.
 
 void VWBaiXing::tick() {
+    if (isGuoke())
+        guokeTick();
+    else
+        customerTick();
+}
+
+/// A passer-by only walks: its arrivals do the rest.
+void VWBaiXing::guokeTick() {
     if (_customerStatus == kCStatusReady)
         walkToDoor();
-    if (!isGuoke())
-        customerTick();
 }
 
 void VWBaiXing::customerTick() {
     switch (_customerStatus) {
+    case kCStatusReady: walkToDoor(); break;
     case kCStatusWillEnter:
-        if (GameFacade::mDiner->zayiCountToday() > 0 && ++_didFadaiTime >= _fadaiTime)
+        if (GameFacade::mDiner->zayiCountToday() > 0 && ++didFadaiTime >= fadaiTime)
             cStatusGoEnter();
         break;
     case kCStatusOrdering: _customerStatus = kCStatusWaitFood; break;
     case kCStatusWaitFood:
-        if (++_watedFoodTime == Defines::BAIXING_NAIXIN_CUIDAN_TICK)
+        if (++watedFoodTime == Defines::BAIXING_NAIXIN_CUIDAN_TICK)
             headChat(localized("顾客催单"));
         break;
     case kCStatusReceiveFood:
-        if (++_didDelay >= _shangcaiDelay)
+        if (++didDelay >= shangcaiDelay)
             startEating();
         break;
     case kCStatusEating:
-        if (++_didDelay >= Defines::BAIXING_EATING_TICK)
+        if (++didDelay >= Defines::BAIXING_EATING_TICK)
             finishEating();
         break;
     default: break;
@@ -124,7 +136,7 @@ void VWBaiXing::onPointerClick(const PointerEvent&) {
     if (isClientAndWaitOrder()) {
         clickResponse();
         orderFromPlayer();
-    } else if (_customerStatus == kCStatusWillEnter) {
+    } else if (isClientAndWillEnter()) {
         clickResponse();
         cStatusGoEnter();
     }
@@ -139,8 +151,8 @@ void VWBaiXing::walkToDoor() {
 
 void VWBaiXing::waitAtDoor() {
     _customerStatus = kCStatusWillEnter;
-    _fadaiTime = engine().random().range(0, 2);
-    setDirAct(TXDirection::TR, PeopleAct::stop);
+    fadaiTime = engine().random().range(0, 2);
+    setDirAct(TXDirection::TR, TXPeopleAct::stop);
     collider = Collider::around(kTargetAtDoor);
     setInteractive(true);
     if (!isFirstClient())
@@ -185,7 +197,7 @@ void VWBaiXing::respawnEnteringSeat(VWStaticItem& seat, Vec2i tile) {
 }
 
 void VWBaiXing::takeSeat(VWStaticItem& seat) {
-    _mySeat = &seat;
+    mySeat = &seat;
     seat.hereICome(*this);
     _customerStatus = kCStatusMoveToSeat;
 }
@@ -194,8 +206,8 @@ void VWBaiXing::takeSeat(VWStaticItem& seat) {
 
 void VWBaiXing::sitDown() {
     _customerStatus = kCStatusWaitOrder;
-    const auto desk = _mySeat->vo()->pairItem.lock();
-    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, PeopleAct::sitting);
+    const auto desk = mySeat->vo()->pairItem.lock();
+    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, TXPeopleAct::sitting);
     collider = Collider::around(kTargetAtTable);
     setInteractive(true);
 }
@@ -231,8 +243,8 @@ std::shared_ptr<CaiYaoVO> VWBaiXing::ordering(int jiqiao) {
 
 void VWBaiXing::shangcai(VWCaiYao& dish, int minjie, int delay) {
     _customerStatus = kCStatusReceiveFood;
-    _holdCaiYao = &dish;
-    _shangcaiDelay = delay;
+    holdCaiYao = &dish;
+    shangcaiDelay = delay;
     naixin += GameFacade::mRule->clientReceiveFoodNaixinPlus(minjie);
     showServedMood(minjie);
     hideChat();
@@ -240,15 +252,15 @@ void VWBaiXing::shangcai(VWCaiYao& dish, int minjie, int delay) {
 
 void VWBaiXing::startEating() {
     _customerStatus = kCStatusEating;
-    _didDelay = 0;
-    setAct(PeopleAct::eating);
+    didDelay = 0;
+    setAct(TXPeopleAct::eating);
     praise();
 }
 
 void VWBaiXing::finishEating() {
     // A closing clears the tables, and the tutorial's customer outlives it.
-    if (_holdCaiYao)
-        GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
+    if (holdCaiYao)
+        GameFacade::vDiner->removeCaiYao(*holdCaiYao);
     logLine("顾客0结账去", _baixingName);
     freeSeat();
     if (walkToCheckout()) {
@@ -261,44 +273,44 @@ void VWBaiXing::finishEating() {
 }
 
 void VWBaiXing::freeSeat() {
-    if (_mySeat)
-        std::exchange(_mySeat, nullptr)->peopleLeave();
+    if (mySeat)
+        std::exchange(mySeat, nullptr)->peopleLeave();
 }
 
 // Paying and leaving
 
 bool VWBaiXing::walkToCheckout() {
-    _zhangGui = GameFacade::vDiner->getZhangGui();
-    if (!_zhangGui)
-        _guiTai = GameFacade::vDiner->getAvailableGuiTai();
-    if (!_zhangGui && !_guiTai)
+    zhangGui = GameFacade::vDiner->getZhangGui();
+    if (!zhangGui)
+        guiTai = GameFacade::vDiner->getAvailableGuiTai();
+    if (!zhangGui && !guiTai)
         return false;
-    _placeInLine = _zhangGui ? _zhangGui->getZhangGuiServPos() : _guiTai->getPosBehindMe(1);
+    _placeInLine = zhangGui ? zhangGui->getZhangGuiServPos() : guiTai->getPosBehindMe(1);
     return moveTo(_placeInLine);
 }
 
 void VWBaiXing::queueToPay() {
     _customerStatus = kCStatusCheckout;
     faceTill();
-    if (_zhangGui) {
-        _zhangGui->callZhangGuiServe(*this);
+    if (zhangGui) {
+        zhangGui->callZhangGuiServe(*this);
         return;
     }
     // A cashier may have been hired during the walk.
-    if (auto* cashier = dynamic_cast<VWZhangGui*>(_guiTai->sitPeople()))
+    if (auto* cashier = dynamic_cast<VWZhangGui*>(guiTai->sitPeople()))
         cashier->callZhangGuiServe(*this);
     else
-        _guiTai->callPlayerJieZhang(*this);
+        guiTai->callPlayerJieZhang(*this);
     headChat(localized("顾客要结账"));
     if (isFirstClient())
-        GameFacade::vDiner->playerNeedJieZhang(*_guiTai);
+        GameFacade::vDiner->playerNeedJieZhang(*guiTai);
 }
 
 void VWBaiXing::faceTill() {
-    if (_zhangGui)
-        setDirAct(_zhangGui->getInverseDirection(), PeopleAct::pay);
-    else if (_guiTai)
-        setDirAct(_guiTai->getDirection(), PeopleAct::pay);
+    if (zhangGui)
+        setDirAct(zhangGui->getInverseDirection(), TXPeopleAct::pay);
+    else if (guiTai)
+        setDirAct(guiTai->getDirection(), TXPeopleAct::pay);
 }
 
 void VWBaiXing::standInLine(Vec2i place) {
@@ -315,7 +327,7 @@ void VWBaiXing::jiezhangFinish() {
     GameFacade::vDiner->onBaixingJieZhang(_xiaofei);
     leave();
     logLine("顾客0吃饱喝足结了帐收入1元", _baixingName, _xiaofei);
-    GameFacade::nBaixingLeave.dispatch(_manYiDu);
+    GameFacade::nBaixingLeave.dispatch(manYiDu);
     if (isFirstClient())
         hideChat();
     showPaidMood();
@@ -328,9 +340,10 @@ void VWBaiXing::endDay() {
 }
 
 void VWBaiXing::leave() {
+    TXTrace::trace("VWBaiXing/leave " + ToString());
     _customerStatus = kCStatusLeaving;
-    _zhangGui = nullptr;
-    _guiTai = nullptr;
+    zhangGui = nullptr;
+    guiTai = nullptr;
     freeSeat();
     setInteractive(false);
     moveTo(_exitPos);
