@@ -61,16 +61,19 @@ void Spawners::countInterrupted() {
     for (const auto& person : _scene.baixingList()) {
         _clientCountInSeatBeforeInterrupt += person->isInterruptSitting();
         _clientCountEnteringBeforeInterrupt += person->isInterruptEntering();
+        _clientCountAtDoorBeforeInterrupt += person->roleStatus() == TXCustomerStatus::kCStatusWillEnter;
     }
 }
 
 void Spawners::forgetInterrupted() {
     _clientCountInSeatBeforeInterrupt = 0;
     _clientCountEnteringBeforeInterrupt = 0;
+    _clientCountAtDoorBeforeInterrupt = 0;
 }
 
 void Spawners::respawnInSeatClient() {
-    // The seated first: each group comes back for as long as there are seats.
+    // The seated first: each group comes back for as long as there are seats. Of those entering, the
+    // ones who stood at the door come last, and are counted only now that they come in.
     for (const bool isInSeat : {true, false}) {
         int& count = isInSeat ? _clientCountInSeatBeforeInterrupt : _clientCountEnteringBeforeInterrupt;
         for (; count > 0; --count) {
@@ -78,6 +81,8 @@ void Spawners::respawnInSeatClient() {
             if (!seat)
                 break;
             respawnClient(*seat, isInSeat);
+            if (!isInSeat && count <= _clientCountAtDoorBeforeInterrupt)
+                _scene.onBaixingEnter();
         }
     }
     forgetInterrupted();

@@ -22,7 +22,7 @@ public:
     /// Counts those on the floor who have not been served yet.
     void countInterrupted();
     void forgetInterrupted();
-    /// As many come back as there are free seats, the seated first.
+    /// As many come back as there are free seats: the seated first, those who stood at the door last.
     void respawnInSeatClient();
 
 private:
@@ -36,6 +36,9 @@ private:
     TaskId shuaGuokeItv = 0;
     int _clientCountInSeatBeforeInterrupt = 0;
     int _clientCountEnteringBeforeInterrupt = 0;
+    /// Of those entering, the ones still at the door: they were never counted as having come in, so
+    /// they are counted when they come back, and the day never serves more guests than came.
+    int _clientCountAtDoorBeforeInterrupt = 0;
 };
 
 } // namespace lk

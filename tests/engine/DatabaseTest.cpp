@@ -34,13 +34,15 @@ struct DatabaseTest : testing::Test {
         sqlite3_close(connection);
     }
 
-    void expectRefusedUntouched() const {
+    /// The refusal names the file and, when given, the column at fault.
+    void expectRefusedUntouched(const std::string& column = {}) const {
         const std::string before = readFile(path);
         try {
             Database(path).all<Pet>();
             ADD_FAILURE() << "not refused";
         } catch (const FatalError& error) {
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(column), std::string::npos) << error.what();
         }
         EXPECT_EQ(readFile(path), before);
     }
@@ -88,6 +90,22 @@ TEST_F(DatabaseTest, AnUnusableFileIsRefusedByNameAndLeftAlone) {
         writeFileAtomically(path, bytes);
         expectRefusedUntouched();
     }
+}
+
+TEST_F(DatabaseTest, AValueOfTheWrongTypeIsRefusedByItsColumn) {
+    const std::pair<const char*, const char*> cases[]{
+        {"INSERT INTO Pet (id, born) VALUES (1, 'yesterday')", "Pet.born"},
+        {"INSERT INTO Pet (id, isFed) VALUES (1, '1')", "Pet.isFed"},
+        {"INSERT INTO Pet (id, born) VALUES (1, 2.5)", "Pet.born"},
+        {"INSERT INTO Pet (id, name) VALUES (1, x'00ff')", "Pet.name"},
+    };
+    for (const auto& [insert, column] : cases) {
+        makeFile(kPetTable + std::string(insert));
+        expectRefusedUntouched(column);
+    }
+    // An empty value reads as the field's default.
+    makeFile(kPetTable + std::string("INSERT INTO Pet (id) VALUES (3)"));
+    EXPECT_EQ(Database(path).all<Pet>(), std::vector{Pet{3}});
 }
 
 TEST_F(DatabaseTest, AFullDiskStopsTheGameAndKeepsTheLastSave) {

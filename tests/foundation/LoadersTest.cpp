@@ -76,5 +76,19 @@ TEST(Loaders, TheSixPackagesComeInOrderAndAreBoundAfterTheLast) {
     EXPECT_TRUE(engine().ui().packages().front()->findPicture("eHappy1")) << "the core package's pictures";
 }
 
+TEST(Loaders, AJapaneseSystemGetsTheJapaneseFontAndBranchAndEveryOtherTheChineseForms) {
+    const std::tuple<const char*, const char*, const char*> cases[]{
+        {"ja", "ja", "ja"}, {"zh", "qelm", "zh"}, {"en", "qelm", "en"}, {"ko", "qelm", "en"}};
+    for (const auto& [system, font, branch] : cases) {
+        FoundationDriver driver({.language = system});
+        bool isDone = false;
+        FguiResModel& packs = GameFacade::mGuiRes->loadUIPacks([] {});
+        packs.onCorepacksLoaded.addOnce(&packs, [&] { isDone = true; });
+        ASSERT_TRUE(driver.runUntil([&] { return isDone; })) << system;
+        EXPECT_EQ(engine().ui().defaultFont(), font) << system;
+        EXPECT_EQ(engine().ui().branch(), branch) << system;
+    }
+}
+
 } // namespace
 } // namespace lk

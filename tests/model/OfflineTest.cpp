@@ -1,6 +1,10 @@
 #include "ModelTest.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "model/PredictModel.h"
+
+#include <cmath>
 
 namespace lk {
 namespace {
@@ -79,6 +83,45 @@ TEST_F(Offline, SeatsAndTheTimeThatAMealTakesLimitACrowd) {
     const PredictReport withoutStove = stayAway(kThreeHours);
     EXPECT_EQ(withoutStove.numSuccOrders, 0);
     EXPECT_EQ(withoutStove.passedGameDays, 3);
+}
+
+TEST_F(Offline, AMealTakesTheWaitersWalksToTheTableAndOnAverageToAStoveAndBack) {
+    game.start(furnishedRestaurant(10));
+    setCoef("spawnClientRate", 1);
+    setCoef("chushiCookTime", 0, 1, 0);
+    ASSERT_GT(diner().cookerList().size(), 1U) << "with one stove the two averages would agree";
+    const MapModel& map = *GameFacade::mMap;
+    const auto stepsBeside = [&](Vec2i from, Vec2i to) {
+        return static_cast<float>(map.findNear(from.x, from.y, to.x, to.y, 1).size());
+    };
+
+    // Where the report will start from: the street tile it draws and the waiter's tile it is handed.
+    const Random drawn = engine().random();
+    const Vec2i spawn = map.getEnterAndExit().first;
+    engine().random() = drawn;
+    const Vec2i waiting = diner().nextXiaoErReadyPos();
+    for (int i = 1; i < diner().xiaoerCountToday(); ++i)
+        static_cast<void>(diner().nextXiaoErReadyPos());
+
+    float toDesks = 0;
+    float toStovesAndBack = 0;
+    for (const auto& desk : diner().deskList()) {
+        toDesks += stepsBeside(waiting, desk->tile());
+        for (const auto& stove : diner().cookerList())
+            toStovesAndBack += 2 * stepsBeside(desk->tile(), stove->tile());
+    }
+    const auto desks = static_cast<float>(diner().deskList().size());
+    const auto stoves = static_cast<float>(diner().cookerList().size());
+    const float fromStreet = static_cast<float>(map.find(spawn.x, spawn.y, map.doorTileX(), map.doorTileY()).size());
+
+    // Each of the waiter's steps takes twice its seconds in game minutes.
+    const float stepSeconds = 1.5F;
+    setCoef("moveStepDurationByMinJie", 0, 1, 3, 2);
+    const float minutesPerMeal = 2 * stepSeconds * (toStovesAndBack / (desks * stoves)) +
+                                 2 * stepSeconds * (toDesks / desks) + fromStreet + Defines::BAIXING_EATING_TICK;
+    const int meals = static_cast<int>(std::floor(Defines::MINUTES_21_00 / minutesPerMeal));
+    ASSERT_GT(meals, 0);
+    EXPECT_EQ(stayAway(360).numSuccOrders, meals * diner().pairCount()) << minutesPerMeal << " minutes a meal";
 }
 
 TEST_F(Offline, ItStopsForWantOfStockOrStaff) {

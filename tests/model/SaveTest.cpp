@@ -24,7 +24,29 @@ TEST_F(Save, ANewGameHasItsStarterRowsAndNothingElse) {
     EXPECT_EQ(saveDb().first<DinerVO>()->name, "店铺");
     EXPECT_EQ(saveDb().first<DinerVO>()->cash, sheets().coefDic["starterItems"].param2);
     EXPECT_EQ(saveDb().all<DayVO>().size(), 1U);
-    EXPECT_EQ(saveDb().all<StaticItemVO>().size(), 7U);
+    using enum TXDirection;
+    struct Piece {
+        int kind;
+        int csvId;
+        Vec2i tile;
+        TXDirection direction;
+    };
+    // A stove, a till, two tables each with a chair, and a decoration, in this order.
+    const Piece pieces[]{
+        {Defines::STATICITEM_TYPE_COOKER, 3001, {20, 18}, TR}, {Defines::STATICITEM_TYPE_CHECKOUT, 4001, {14, 19}, TL},
+        {Defines::STATICITEM_TYPE_DESK, 1001, {17, 17}, TL},   {Defines::STATICITEM_TYPE_CHAIR, 2006, {16, 17}, BR},
+        {Defines::STATICITEM_TYPE_DESK, 1001, {17, 19}, TL},   {Defines::STATICITEM_TYPE_CHAIR, 2006, {16, 19}, BR},
+        {Defines::STATICITEM_TYPE_DECO, 5007, {14, 13}, BR},
+    };
+    const std::vector<StaticItemVO> rows = saveDb().all<StaticItemVO>();
+    ASSERT_EQ(rows.size(), std::size(pieces));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StaticItemVO& row = rows[i];
+        EXPECT_EQ(std::tuple(row.type(), row.csvId, Vec2i(row.x, row.y), row.direction, row.place),
+                  std::tuple(pieces[i].kind, pieces[i].csvId, pieces[i].tile, pieces[i].direction,
+                             StaticItemInPlace::InScene))
+            << "piece " << i + 1;
+    }
     EXPECT_EQ(saveDb().all<OwnItemVO>().size(), sheets().shicaiList.size());
     EXPECT_TRUE(saveDb().all<EmployeeVO>().empty() && saveDb().all<StatsVO>().empty());
 

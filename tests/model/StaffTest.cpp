@@ -44,6 +44,35 @@ TEST_F(Staff, FormulasFloorAndKeepToTheirLimits) {
     EXPECT_FLOAT_EQ(rule.xiaoerMoveStepDuration(100), 0.1F);
 }
 
+TEST_F(Staff, EachFormulaTakesItsOwnCoefficientsInTheirPlaces) {
+    game.start();
+    GameRuleModel& rule = *GameFacade::mRule;
+    rule.setNaixinByDifficult(30);
+    // Unlike coefficients in each row, so that one swapped, or read from another row, shows.
+    setCoef("xiaoerOrderingTick", 3, 4, 5);
+    setCoef("xiaoerDeliverTick", -1, 5, 1);
+    setCoef("clientOrderingNaixinPlus", 7, 2, -3);
+    setCoef("clientReceiveFoodNaixinPlus", 1, 3, 2);
+    setCoef("gongzi", 7, 11, 13);
+    struct Case {
+        const char* formula;
+        int result;
+        int expected;
+    };
+    const Case cases[]{
+        {"floor(3/4 x 10 + 5)", rule.xiaoerOrderingTick(10), 12},
+        {"floor(-1/5 x 12 + 1), down from -1.4", rule.xiaoerDeliverTick(12), -2},
+        {"30 + floor(7/2 x 5 - 3)", rule.clientOrderingNaixinPlus(5), 44},
+        {"30 + floor(1/3 x 10 + 2)", rule.clientReceiveFoodNaixinPlus(10), 35},
+        {"agility, the highest, x 7", rule.calcQiWangXinZi(40, 1, 2, 3), 280},
+        {"cooking, the highest, x 7", rule.calcQiWangXinZi(1, 40, 2, 3), 280},
+        {"charm, the highest, x 7", rule.calcQiWangXinZi(1, 2, 40, 3), 280},
+        {"arithmetic, the highest, x 7", rule.calcQiWangXinZi(1, 2, 3, 40), 280},
+    };
+    for (const auto& [formula, result, expected] : cases)
+        EXPECT_EQ(result, expected) << formula;
+}
+
 TEST_F(Staff, HiringAtOnceNeedsMoreThanTheWageAndHappensOnlyOnce) {
     game.start();
     ASSERT_EQ(market().todayRencaiList().size(), sheets().coefDic["guide"].param5.size());

@@ -1,6 +1,7 @@
 #include "ModelTest.h"
 
 #include "foundation/time/RealTimeUtils.h"
+#include "model/tutorial/NGStep.h"
 
 namespace lk {
 namespace {
@@ -143,6 +144,32 @@ TEST_F(Tutorial, AClockSetBackOrPastTheYear2038CannotStallIt) {
     EXPECT_FALSE(guide().isShowingFirstClient());
     passSeconds(-100'000);
     EXPECT_TRUE(game.runUntil([] { return guide().isShowingFirstClient(); }, 5));
+}
+
+/// Sets a task, and forgets to say how to tell that it is done.
+class ForgetfulStep final : public NGStep {
+public:
+    ForgetfulStep() : NGStep(kStepId, 0) {}
+    static constexpr int kStepId = 42;
+
+private:
+    void stepDidBegin() override { waitUserAction(); }
+    void onChoiceChosen(int /*choice*/) override {}
+};
+
+TEST_F(Tutorial, AStepThatCannotTellItsTaskIsDoneSaysSoRatherThanWaitForEver) {
+    game.start();
+    guide().setStage(&stage);
+    ForgetfulStep step;
+    step.onTimer();
+    ASSERT_EQ(step.phrase(), NGStep::NGStepPhrase::action);
+    try {
+        step.onTimer();
+        ADD_FAILURE() << "the step waits in silence";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find(std::to_string(ForgetfulStep::kStepId)), std::string::npos)
+            << error.what();
+    }
 }
 
 TEST_F(Tutorial, TheMarkerFinishesItForGoodAndItsDriverNeverStarts) {

@@ -163,7 +163,8 @@ TEST_F(BusinessDay, InterruptedCustomersComeBackAsFarAsThereAreSeats) {
     EXPECT_EQ(count(&VWBaiXing::isInterruptSitting), 1);
     EXPECT_EQ(count(&VWBaiXing::isInterruptEntering), 1);
     EXPECT_EQ(clients().back()->naixin, GameFacade::mRule->clientNaili(Defines::PLAYER_MEILI) + 16);
-    EXPECT_EQ(stats().clientCount, 0);
+    // The one who stood at the door had not been counted yet; coming back, it is.
+    EXPECT_EQ(stats().clientCount, 1);
 
     ASSERT_TRUE(reaches(clients().at(0), kCStatusWillEnter));
     ASSERT_TRUE(reaches(clients().at(2), kCStatusWaitOrder));
@@ -175,6 +176,22 @@ TEST_F(BusinessDay, InterruptedCustomersComeBackAsFarAsThereAreSeats) {
     decorate();
     EXPECT_TRUE(scene().baixingList().empty());
     EXPECT_EQ(day().dayPhrase(), DayPhrase::dusk);
+}
+
+TEST_F(BusinessDay, AGuestSentAwayFromTheDoorIsCountedWhenComingBack) {
+    enter(staffedBy({}));
+    ASSERT_TRUE(reaches(clients().at(0), kCStatusWillEnter));
+    EXPECT_EQ(stats().clientCount, 0);
+    GameFacade::nGotoGongjiangpu.dispatch();
+    GameFacade::nLeaveGongjiangpu.dispatch();
+    const Ref<VWBaiXing> returned = clients().back();
+    ASSERT_EQ(returned->roleStatus(), kCStatusMoveToSeat);
+    EXPECT_EQ(stats().clientCount, 1);
+
+    // With nobody to take its order it runs away, and the day's books still add up.
+    ASSERT_TRUE(reaches(returned, kCStatusLeaving, 120));
+    EXPECT_EQ(stats().runAwayClientCount, 1);
+    EXPECT_LE(stats().deliveredClientCount + stats().runAwayClientCount, stats().clientCount);
 }
 
 TEST_F(BusinessDay, SomeoneHiredForTomorrowIsOnlyAnnounced) {

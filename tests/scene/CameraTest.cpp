@@ -134,5 +134,20 @@ TEST(ScreenRelation, FitsAPictureToTheScreen) {
     }
 }
 
+TEST(ScreenRelation, FitsAgainWhenTheWindowTakesAnotherSize) {
+    EngineDriver driver;
+    Node& node = engine().world().root().add<TXScreenRelationController>(
+        ScreenFit{ScreenRelation::KeepWidthAndHeight, ScreenXAlign::CenterX, ScreenYAlign::Top, {320, 568}});
+    node.setX(1);
+    driver.step();
+    EXPECT_NEAR(node.scale().x, 1.042F, 0.001);
+    EXPECT_EQ(node.x(), 0);
+    driver.platform().settings.screen = {.size = {1920, 1080}, .safeArea = {0, 0, 1920, 1080}};
+    driver.step();
+    // The view is now 17.78 by 10 units, of whose width the picture keeps its half.
+    EXPECT_NEAR(node.scale().x, 17.778F / 2 / 3.2F, 0.001);
+    EXPECT_NEAR(node.y(), 5 - 5.68F * node.scale().y / 2, 0.001);
+}
+
 } // namespace
 } // namespace lk

@@ -24,6 +24,8 @@ SavePreparation staffedBy(std::vector<int> jobs);
 /// The restaurant on the real models, art and save, under a RecordingUi.
 class SceneTest : public testing::Test, public ModelDriver {
 protected:
+    explicit SceneTest(HeadlessPlatform::Settings settings = {}) : ModelDriver(std::move(settings)) {}
+
     /// Enters a new game, or the save that is there.
     void enter(const SavePreparation& prepare = {});
     /// Finishes the frame, kills the game and enters it again that much later.

@@ -19,6 +19,8 @@ constexpr int kChef = Defines::ETYPE_ChuShi;
 
 class Service : public SceneTest {
 protected:
+    explicit Service(HeadlessPlatform::Settings settings = {}) : SceneTest(std::move(settings)) {}
+
     /// Opens after last orders, so that nobody comes but those whom the test seats.
     void enterAtDusk(std::vector<int> jobs) {
         enter(staffedBy(std::move(jobs)));
@@ -111,6 +113,24 @@ TEST_F(Service, ThePlayerCanDoEveryJobByTapping) {
     EXPECT_EQ(stats().clientCount, 1);
     EXPECT_EQ(stats().deliveredClientCount, 0);
 }
+
+class ServiceInEachLanguage : public Service, public testing::WithParamInterface<const char*> {
+protected:
+    ServiceInEachLanguage() : Service({.language = GetParam()}) {}
+};
+
+TEST_P(ServiceInEachLanguage, ThePlayersOwnCookingIsLoggedAsASentence) {
+    enterAtDusk({});
+    VWBaiXing& client = seatClient();
+    const VWCaiYao& dish = cookFor(client);
+    const std::string& line = ui->log.back();
+    ASSERT_NE(localized("playerName"), "playerName") << "the player has no name in this language";
+    EXPECT_TRUE(line.starts_with(localized("playerName"))) << line;
+    EXPECT_NE(line.find(dish.csvCaiYao().name), std::string::npos) << line;
+    EXPECT_EQ(line.find("  "), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ServiceInEachLanguage, testing::Values("zh", "en", "ja"));
 
 TEST_F(Service, PatienceRunsOutTickByTickAndFreesTheSeat) {
     enterAtDusk({});
@@ -264,6 +284,52 @@ TEST_F(Service, ANewChefFinishesThePlayersDishAndASecondHasNoStove) {
     tapOn(stove());
     EXPECT_TRUE(reaches(&client, kCStatusEating, 3));
 }
+
+class CheckoutLine : public Service, public testing::WithParamInterface<bool> {
+protected:
+    /// Whether those in line stand, still, on these tiles, the first at the till.
+    bool standing(const std::vector<Vec2i>& places) {
+        return runUntil([&] {
+            std::vector<Vec2i> tiles;
+            for (const auto& guest : guests)
+                if (guest && guest->roleStatus() == kCStatusCheckout && !guest->isMovingOneStep())
+                    tiles.push_back(guest->tilePos());
+            std::ranges::sort(
+                tiles, {}, [&](Vec2i tile) { return std::abs(tile.x - places[0].x) + std::abs(tile.y - places[0].y); });
+            return tiles == places;
+        });
+    }
+
+    std::vector<Ref<VWBaiXing>> guests;
+};
+
+TEST_P(CheckoutLine, GuestsWaitingAtOneTillStandInLineAndMoveUp) {
+    const bool isCashierHired = GetParam();
+    enterAtDusk({kWaiter, kChef});
+    guests = {&seatClient(), &seatClient()};
+    const Vec2i till = counter().getPosBehindMe(1);
+    for (const auto& guest : guests)
+        ASSERT_TRUE(reaches(guest, kCStatusCheckout, 120));
+    EXPECT_TRUE(standing({till, counter().getPosBehindMe(2)}));
+    for (const auto& guest : guests)
+        EXPECT_EQ(guest->act(), TXPeopleAct::pay);
+
+    // The player settles the first bill, or a cashier takes the line over and settles it.
+    if (isCashierHired) {
+        hire(kCashier);
+        step();
+        for (const auto& guest : guests)
+            EXPECT_FALSE(guest->isMovingOneStep()) << "the line stays where it stood";
+    } else {
+        tapOn(counter());
+    }
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::count_if(guests, [](const auto& guest) { return !guest || guest->isLeaving(); }) == 1;
+    }));
+    EXPECT_TRUE(standing({till}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThePlayerOrACashier, CheckoutLine, testing::Bool());
 
 TEST_F(Service, ANewCashierTakesOverFromThePlayerInMidCheckout) {
     enterAtDusk({kWaiter, kChef});

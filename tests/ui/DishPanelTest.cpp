@@ -1,5 +1,6 @@
 #include "ListRows.h"
 #include "StillRestaurant.h"
+#include "engine/gui/Graph.h"
 #include "model/CaiYaoModel.h"
 #include "model/GameRuleModel.h"
 
@@ -62,6 +63,10 @@ TEST_F(DishPanel, ADevelopmentShowsItsStripLocksTheOtherDishesAndEndsOnTheFirstP
     const std::string atFirst = game.textOf("developing/timerTf");
     game.run(3);
     EXPECT_LT(game.textOf("developing/timerTf"), atFirst);
+    // The dish under way is drawn unlike a finished one.
+    const auto& underWay = dynamic_cast<const gui::Graph&>(*game.find("developing/iconGraph"));
+    ASSERT_NE(underWay.sprite(), nullptr);
+    EXPECT_LT(underWay.spriteTint().a, 1);
 
     game.tapInRow(1, "btn");
     EXPECT_EQ(std::ranges::count(rowTexts(game, "list2", "stateTf"), localized("可研发")), 0);

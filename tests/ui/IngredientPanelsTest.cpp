@@ -1,6 +1,7 @@
 #include "Shopping.h"
 #include "model/CdModel.h"
 #include "model/ShiCaiModel.h"
+#include "support/foundation/SheetEdits.h"
 #include "ui/widgets/UIIconBubbleHelper.h"
 
 namespace lk {
@@ -75,6 +76,16 @@ TEST_F(Ingredients, TheQualityOfferComesBackAfterItsWaitOrForGems) {
                                    game.platform().unixSeconds());
     ASSERT_TRUE(game.runUntil([&] { return game.sees("qualityBuyBtn"); }));
     EXPECT_TRUE(UIIconBubbleHelper::hasBubble(*game.find("qualityBuyBtn")));
+}
+
+TEST_F(Ingredients, TheShopLooksTheNameUpAndThePantryShowsItAsItStands) {
+    // An item name that is also the key of an interface text.
+    edit(sheets().itemDic[flour]).name = "titleLh";
+    openShop();
+    EXPECT_EQ(game.textOf("list/nameTf"), localized("titleLh"));
+    tapBackground();
+    game.tap("lsckBtn");
+    EXPECT_EQ(game.textOf("list/nameTf"), "titleLh");
 }
 
 TEST_F(Ingredients, ThePantryFollowsBothKindsOfStock) {

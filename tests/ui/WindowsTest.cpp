@@ -52,6 +52,19 @@ TEST_F(Windows, ATapOnTheBackgroundClosesOnlyTheTopPanelAndNeverADialog) {
     EXPECT_FALSE(engine().ui().hasModalWindow());
 }
 
+TEST_F(Windows, APanelOpenedByAnAnswerStillClosesOnATapBesideIt) {
+    Ref<UIOnceWin> opened;
+    UIConfirmBox::create(this, "Sure?", [&] { opened = openPanel(); });
+    game.tap("yesBtn");
+    game.waitForWindows();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+    tapBackground();
+    game.waitForWindows();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(UIOnceWin::numOnceWin, 0);
+}
+
 TEST_F(Windows, ADoubleTapAnswersOnceAndIsCountedOnce) {
     ask(this);
     game.waitForWindows();

@@ -104,7 +104,7 @@ void Graph::paintHeldSprite(const Canvas& canvas) const {
     const Vec2 natural = _sprite->drawn.size();
     const float scale = std::min({_pixelsPerUnit / _sprite->pixelsPerUnit, width() / natural.x, height() / natural.y});
     const Rect place = Rect::between((size() - natural * scale) / 2.0F, (size() + natural * scale) / 2.0F);
-    canvas.list.addQuad(_sprite->texture, canvas.toScreen, place, _sprite->uv, canvas.tint);
+    canvas.list.addQuad(_sprite->texture, canvas.toScreen, place, _sprite->uv, canvas.tint * _spriteTint);
 }
 
 Widget* Graph::widgetAt(Vec2 point) {

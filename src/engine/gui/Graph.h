@@ -24,6 +24,9 @@ public:
     /// Null empties the holder.
     void setSprite(const Sprite* sprite, float pixelsPerUnit);
     const Sprite* sprite() const { return _sprite; }
+    /// Multiplies the held sprite's colours; white, the default, draws it as it is.
+    void setSpriteTint(Color tint) { _spriteTint = tint; }
+    Color spriteTint() const { return _spriteTint; }
 
 private:
     void paint(const Canvas& canvas) override;
@@ -43,6 +46,7 @@ private:
     std::vector<float> _distances;
     const Sprite* _sprite = nullptr;
     float _pixelsPerUnit = 0;
+    Color _spriteTint;
 };
 
 } // namespace lk::gui

@@ -114,6 +114,7 @@ std::unique_ptr<Widget> Root::take(Widget& widget) {
 }
 
 void Root::setDefaultFont(std::string_view name) {
+    _defaultFont = name;
     _fonts->setJapanese(name == "ja");
 }
 

@@ -32,8 +32,10 @@ public:
 
     /// "qelm" draws Chinese characters in their Chinese forms, "ja" in their Japanese ones.
     void setDefaultFont(std::string_view name);
+    const std::string& defaultFont() const { return _defaultFont; }
     /// The language of the packages' own texts: "zh", "ja", or any other code for English.
     void setBranch(std::string_view language) { _branch = language; }
+    const std::string& branch() const { return _branch; }
     void setModalColor(Color color);
     void setDesignSize(Vec2 size);
 
@@ -96,6 +98,7 @@ private:
     Ref<Graph> _modalLayer;
     Ref<Widget> _touchTarget;
     std::string _branch;
+    std::string _defaultFont;
     Vec2 _designSize{640, 960};
     bool _isPointerOverWidget = false;
 };

@@ -16,6 +16,16 @@ std::string textAt(sqlite3_stmt* statement, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+const char* typeName(int sqliteType) {
+    switch (sqliteType) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a fraction";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "bytes";
+    default: return "nothing";
+    }
+}
+
 } // namespace
 
 Database::Database(std::string path) : _path(std::move(path)), _connection(nullptr, &sqlite3_close) {
@@ -107,6 +117,12 @@ void Database::select(const Columns& columns, const std::function<void()>& onRow
 }
 
 void Database::read(sqlite3_stmt* statement, int column, const Columns::Field& field) const {
+    // SQLite would turn a value of another type into this one without a word, text into 0 for instance.
+    const int type = sqlite3_column_type(statement, column);
+    const int expected = field.get ? SQLITE_INTEGER : SQLITE_TEXT;
+    if (type != expected && type != SQLITE_NULL)
+        refuse(fmt::format("{}.{} holds {} where {} belongs", _columns._table, field.name, typeName(type),
+                           typeName(expected)));
     if (!field.get) {
         *static_cast<std::string*>(field.address) = textAt(statement, column);
         return;

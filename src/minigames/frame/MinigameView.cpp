@@ -26,14 +26,23 @@ const Sprite* MinigameView::sprite(std::string_view atlasName, std::string_view 
     throw std::out_of_range(address + " has no picture " + std::string(spriteName));
 }
 
-MinigameBackdrop::MinigameBackdrop(std::string_view atlasName)
-    : SpriteNode(MinigameView::sprite(atlasName, "backdrop"), kOrder) {
-    enableUpdate();
+namespace {
+
+/// Covers the view: a picture drawn as the whole screen keeps both its sides' shares, whichever is larger.
+ScreenFit coverFor(const Sprite& picture) {
+    const Vec2 size = picture.size / picture.pixelsPerUnit * TXScreenRelationController::IMG_PX_PER_METER;
+    return {.relation = ScreenRelation::KeepWidthAndHeight,
+            .alignX = ScreenXAlign::CenterX,
+            .alignY = ScreenYAlign::CenterY,
+            .size = size,
+            .designScreen = size};
 }
 
-void MinigameBackdrop::update() {
-    const Vec2 size = sprite->size / sprite->pixelsPerUnit;
-    setScale(std::max(MinigameView::width() / size.x, MinigameView::kHeight / size.y));
+} // namespace
+
+MinigameBackdrop::MinigameBackdrop(std::string_view atlasName)
+    : TXScreenRelationController(coverFor(*MinigameView::sprite(atlasName, "backdrop"))) {
+    add<SpriteNode>(MinigameView::sprite(atlasName, "backdrop"), kOrder);
 }
 
 } // namespace lk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/world/SpriteNode.h"
+#include "scene/camera/TXScreenRelationController.h"
 
 namespace lk {
 
@@ -19,15 +20,12 @@ const Sprite* sprite(std::string_view atlasName, std::string_view spriteName);
 } // namespace MinigameView
 
 /// The picture "backdrop" of an atlas, behind everything and just large enough to cover the screen.
-/// Its parent must be unscaled.
-class MinigameBackdrop : public SpriteNode {
+/// Its parent must be unscaled; what is added to it is scaled with the picture.
+class MinigameBackdrop : public TXScreenRelationController {
 public:
     static constexpr int kOrder = -100;
 
     explicit MinigameBackdrop(std::string_view atlasName);
-
-private:
-    void update() override;
 };
 
 } // namespace lk

@@ -6,6 +6,10 @@
 #include "foundation/time/RealTimeUtils.h"
 #include "model/tutorial/NewbeGuideModel.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace lk {
 namespace {
 
@@ -23,6 +27,11 @@ void NGStep::onTimer() {
         stepFinish();
         GameFacade::nGuideActChanged.dispatch();
     }
+}
+
+bool NGStep::isUserActionDone() {
+    throw std::logic_error(
+        fmt::format("tutorial step {} waits for the player but cannot tell when it is done", _stepId));
 }
 
 bool NGStep::isDue() const {

@@ -39,8 +39,9 @@ protected:
     virtual void onChoiceChosen(int choice) = 0;
     virtual void stepWillFinish() {}
     virtual void stepDidFinished() {}
-    /// Asked only of a step that has called waitUserAction().
-    virtual bool isUserActionDone() { return false; }
+    /// Asked only of a step that has called waitUserAction(), which must answer it: this one throws, so
+    /// that a step which forgot is seen at once rather than waiting for ever.
+    virtual bool isUserActionDone();
 
     /// Says the text of a key, with one button that answers `choice`.
     void oneWordWaitChoice(std::string_view words, int choice) const;

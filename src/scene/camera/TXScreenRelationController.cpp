@@ -2,13 +2,21 @@
 
 #include "engine/core/Engine.h"
 
+#include <utility>
+
 namespace lk {
 
 TXScreenRelationController::TXScreenRelationController(const ScreenFit& fit) : _fit(fit) {
-    engine().onLateUpdate.addOnce(this, &TXScreenRelationController::validateImmediately);
+    enableUpdate();
+}
+
+void TXScreenRelationController::update() {
+    if (std::exchange(_needValidate, false) || engine().screen().size != _fittedTo)
+        validateImmediately();
 }
 
 void TXScreenRelationController::validateImmediately() {
+    _fittedTo = engine().screen().size;
     if (_fit.relation == ScreenRelation::None)
         return;
     const bool keepsBoth = _fit.relation == ScreenRelation::KeepWidthAndHeight;
@@ -23,8 +31,11 @@ void TXScreenRelationController::validateImmediately() {
     const Vec2 slack = halfView - _fit.size / IMG_PX_PER_METER * toScale / 2.0F;
 
     setScale(toScale);
-    setX(_fit.alignX == ScreenXAlign::Left ? -slack.x : _fit.alignX == ScreenXAlign::Right ? slack.x : 0);
-    setY(_fit.alignY == ScreenYAlign::Bottom ? -slack.y : _fit.alignY == ScreenYAlign::Top ? slack.y : 0);
+    // Along a side with no alignment the node stays where it was put.
+    if (_fit.alignX != ScreenXAlign::None)
+        setX(_fit.alignX == ScreenXAlign::Left ? -slack.x : _fit.alignX == ScreenXAlign::Right ? slack.x : 0);
+    if (_fit.alignY != ScreenYAlign::None)
+        setY(_fit.alignY == ScreenYAlign::Bottom ? -slack.y : _fit.alignY == ScreenYAlign::Top ? slack.y : 0);
 }
 
 } // namespace lk

@@ -20,8 +20,9 @@ struct ScreenFit {
     float maxRatio = 0.5625F;
 };
 
-/// A node that scales and places itself once, in its first frame, so that the picture centred on it
-/// fits the screen. It is for backdrops under a camera that is at the origin and has the size below.
+/// A node that scales and places itself in its first frame, so that the picture centred on it fits the
+/// screen, and again whenever the window takes another size. It is for backdrops under a camera that
+/// is at the origin and has the size below.
 class TXScreenRelationController : public Node {
 public:
     static constexpr float IMG_PX_PER_METER = 100;
@@ -30,9 +31,17 @@ public:
     explicit TXScreenRelationController(const ScreenFit& fit);
 
     void validateImmediately();
+    /// Fits again in the next frame.
+    void needValidate() { _needValidate = true; }
+
+protected:
+    void update() override;
 
 private:
     ScreenFit _fit;
+    bool _needValidate = true;
+    /// The screen of the last fit.
+    Vec2 _fittedTo{};
 };
 
 } // namespace lk

@@ -8,8 +8,9 @@ namespace lk {
 class VWBaiXing;
 struct TXCsvCaiyao;
 
-/// Who makes a dish, and where: a chef, or the player, who has no name.
+/// Who makes a dish, and where: a chef, or the player.
 struct Cook {
+    /// As the running log names the cook: the chef's name, or the player's title.
     std::string name;
     /// Cooking skill.
     int chuyi = 0;

@@ -85,6 +85,7 @@ private:
     void onCounterClicked();
     void playerJieZhang();
     void onPlayerJieZhangFinish();
+    void lineUpJieZhangClients() const;
     /// Fills a progress bar over the piece, then calls `onFinish`.
     void beginPlayerWork(float seconds, TXTimer::Callback onFinish);
 

@@ -9,6 +9,7 @@
 #include "scene/Messages.h"
 #include "scene/SceneUi.h"
 #include "scene/furniture/VWCaiYao.h"
+#include "scene/people/CheckoutLine.h"
 #include "scene/people/VWBaiXing.h"
 #include "scene/people/VWChuShi.h"
 
@@ -77,7 +78,8 @@ void VWStaticItem::playerCook() {
     }
     if (!GameFacade::mDiner->startCookItem(*order))
         return;
-    VWCaiYao& dish = GameFacade::vDiner->addCaiYao(*order, {"", Defines::PLAYER_CHUYI, _tilePos, _direction});
+    VWCaiYao& dish =
+        GameFacade::vDiner->addCaiYao(*order, {localized("playerName"), Defines::PLAYER_CHUYI, _tilePos, _direction});
     _playerHoldCai = &dish;
     beginPlayerWork(dish.cookSeconds(), [this] { onPlayerCookFinish(); });
     dismissGuideSquare();
@@ -103,6 +105,12 @@ VWCaiYao* VWStaticItem::deliver() {
 
 void VWStaticItem::callPlayerJieZhang(VWBaiXing& client) {
     jieZhangClientQueue.emplace_back(&client);
+    lineUpJieZhangClients();
+}
+
+void VWStaticItem::lineUpJieZhangClients() const {
+    const Vec2i till = getPosBehindMe(1);
+    lineUp(jieZhangClient, jieZhangClientQueue, till, getPosBehindMe(2) - till);
 }
 
 std::deque<Ref<VWBaiXing>> VWStaticItem::handOverJieZhangClientQueue() {
@@ -135,6 +143,7 @@ void VWStaticItem::playerJieZhang() {
 void VWStaticItem::onPlayerJieZhangFinish() {
     if (VWBaiXing* client = std::exchange(jieZhangClient, nullptr).get())
         client->jiezhangFinish();
+    lineUpJieZhangClients();
 }
 
 } // namespace lk

@@ -126,6 +126,7 @@ void VWBaiXing::onArrive() {
     case kCStatusMoveToResturant: isGuoke() ? leave() : waitAtDoor(); break;
     case kCStatusMoveToSeat: askToOrder(); break;
     case kCStatusWaitCheckout: queueToPay(); break;
+    case kCStatusCheckout: faceTill(); break;
     case kCStatusLeaving: GameFacade::vDiner->removeBaixing(*this); break;
     default: break;
     }
@@ -280,20 +281,21 @@ void VWBaiXing::freeSeat() {
 
 bool VWBaiXing::walkToCheckout() {
     zhangGui = GameFacade::vDiner->getZhangGui();
-    if (zhangGui)
-        return moveTo(zhangGui->getZhangGuiServPos());
-    guiTai = GameFacade::vDiner->getAvailableGuiTai();
-    return guiTai && moveTo(guiTai->getPosBehindMe(1));
+    if (!zhangGui)
+        guiTai = GameFacade::vDiner->getAvailableGuiTai();
+    if (!zhangGui && !guiTai)
+        return false;
+    _placeInLine = zhangGui ? zhangGui->getZhangGuiServPos() : guiTai->getPosBehindMe(1);
+    return moveTo(_placeInLine);
 }
 
 void VWBaiXing::queueToPay() {
     _customerStatus = kCStatusCheckout;
+    faceTill();
     if (zhangGui) {
-        setDirAct(zhangGui->getInverseDirection(), TXPeopleAct::pay);
         zhangGui->callZhangGuiServe(*this);
         return;
     }
-    setDirAct(guiTai->getDirection(), TXPeopleAct::pay);
     // A cashier may have been hired during the walk.
     if (auto* cashier = dynamic_cast<VWZhangGui*>(guiTai->sitPeople()))
         cashier->callZhangGuiServe(*this);
@@ -302,6 +304,21 @@ void VWBaiXing::queueToPay() {
     headChat(localized("顾客要结账"));
     if (isFirstClient())
         GameFacade::vDiner->playerNeedJieZhang(*guiTai);
+}
+
+void VWBaiXing::faceTill() {
+    if (zhangGui)
+        setDirAct(zhangGui->getInverseDirection(), TXPeopleAct::pay);
+    else if (guiTai)
+        setDirAct(guiTai->getDirection(), TXPeopleAct::pay);
+}
+
+void VWBaiXing::standInLine(Vec2i place) {
+    if (place == _placeInLine)
+        return;
+    _placeInLine = place;
+    if (!moveTo(place))
+        faceTill();
 }
 
 void VWBaiXing::jiezhangFinish() {

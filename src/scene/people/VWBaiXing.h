@@ -51,6 +51,8 @@ public:
     std::shared_ptr<CaiYaoVO> ordering(int jiqiao);
     /// Is served with the skill `minjie`, and starts eating `delay` ticks later.
     void shangcai(VWCaiYao& dish, int minjie, int delay);
+    /// Waiting to pay, goes to this place in the till's line.
+    void standInLine(Vec2i place);
     /// Pays and leaves.
     void jiezhangFinish();
     /// The business closes: whoever has been served pays now.
@@ -108,6 +110,7 @@ private:
     void finishEating();
     bool walkToCheckout();
     void queueToPay();
+    void faceTill();
     void freeSeat();
     void leave();
 
@@ -130,6 +133,8 @@ private:
     /// The cashier to pay, or for want of one the counter at which the player serves.
     Ref<VWZhangGui> zhangGui;
     Ref<VWStaticItem> guiTai;
+    /// The tile it stands on, or walks to, while it waits to pay.
+    Vec2i _placeInLine{};
     /// The bill.
     int _xiaofei = 0;
     int manYiDu = kFullSatisfaction;

@@ -5,6 +5,7 @@
 #include "model/GameRuleModel.h"
 #include "scene/DinerSceneView.h"
 #include "scene/furniture/VWStaticItem.h"
+#include "scene/people/CheckoutLine.h"
 #include "scene/people/VWBaiXing.h"
 
 namespace lk {
@@ -15,10 +16,17 @@ void VWZhangGui::dailySpawn() {
         return;
     clientQueue = counter->handOverJieZhangClientQueue();
     counter->clearPlayerOptions();
+    lineUp();
 }
 
 void VWZhangGui::callZhangGuiServe(VWBaiXing& client) {
     clientQueue.emplace_back(&client);
+    lineUp();
+}
+
+void VWZhangGui::lineUp() const {
+    const Vec2i till = getZhangGuiServPos();
+    lk::lineUp(targetClient, clientQueue, till, getPosInFrontOfMe(3) - till);
 }
 
 void VWZhangGui::tick() {
@@ -44,6 +52,7 @@ void VWZhangGui::finishCounting() {
     setAct(TXPeopleAct::stop);
     if (VWBaiXing* client = std::exchange(targetClient, nullptr).get())
         client->jiezhangFinish();
+    lineUp();
 }
 
 } // namespace lk

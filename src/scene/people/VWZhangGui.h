@@ -31,6 +31,7 @@ protected:
 private:
     void beginCounting();
     void finishCounting();
+    void lineUp() const;
 
     TXZhangGuiStatus m_roleStatus = TXZhangGuiStatus::kZStatusReady;
     std::deque<Ref<VWBaiXing>> clientQueue;

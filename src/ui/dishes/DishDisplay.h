@@ -16,6 +16,8 @@ inline constexpr float kRowScale = 128;
 inline constexpr float kCloseUpScale = 163;
 
 void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale);
+/// The same, drawn as a dish still being worked out: dimmed and see-through, as if sketched.
+void showDishInDevelopment(gui::Graph& placeholder, const CaiYaoVO& dish, float scale);
 /// It is the next dish of its ingredient, and no development runs.
 bool canDevelop(const CaiYaoVO& dish, const CaiYaoGroupVO& group);
 

@@ -29,7 +29,7 @@ void UICaiYaoDeveloping::refreshAndSchedule() {
     _vo = GameFacade::mCaiYao->getDevelopingCaiYao();
     if (!_vo)
         return;
-    DishDisplay::showDish(*_iconGraph, *_vo, DishDisplay::kCloseUpScale);
+    DishDisplay::showDishInDevelopment(*_iconGraph, *_vo, DishDisplay::kCloseUpScale);
     onRefreshDevProgress();
 }
 

@@ -11,10 +11,10 @@ void IngredientRow::onConstruct() {
     GameFacade::nOnItemNumChanged.addListener(this, &IngredientRow::onItemNumChanged);
 }
 
-void IngredientRow::showIngredient(const TXCsvShicai& csvShicai) {
+void IngredientRow::showIngredient(const TXCsvShicai& csvShicai, const std::string& name) {
     _csvShiCai = &csvShicai;
     _icon->setUrl(OwnItemsModel::getIconUrl(csvShicai.id));
-    _nameTf->setText(sheets().itemDic[csvShicai.id].name);
+    _nameTf->setText(name);
     refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gui/Widgets.h"
 
 #include <memory>
+#include <string>
 
 namespace lk {
 
@@ -16,7 +17,7 @@ protected:
     /// Shows the stock.
     virtual void refresh() = 0;
 
-    void showIngredient(const TXCsvShicai& csvShicai);
+    void showIngredient(const TXCsvShicai& csvShicai, const std::string& name);
     [[nodiscard]] const TXCsvShicai& ingredient() const { return *_csvShiCai; }
     [[nodiscard]] int stock(int level) const;
     [[nodiscard]] bool isRunningLow() const;

@@ -5,6 +5,8 @@
 #include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "model/CdModel.h"
+#include "model/CsvVOMergeShortcut.h"
+#include "model/OwnItemVO.h"
 #include "model/OwnItemsModel.h"
 #include "model/ShiCaiModel.h"
 #include "ui/TXFGUIHelper.h"
@@ -22,7 +24,8 @@ void UIFoodMarketLi::onConstruct() {
 void UIFoodMarketLi::reuse(const TXCsvShicai& csvShicai, int finalPrice) {
     _finalPrice = finalPrice;
     _priceTf->setText(std::to_string(finalPrice));
-    showIngredient(csvShicai);
+    // The shop looks the name up among the texts; the other ingredient panels show it as it stands.
+    showIngredient(csvShicai, CsvVOMergeShortcut::getLocalizedName(OwnItemVO{.csvId = csvShicai.id}));
 }
 
 void UIFoodMarketLi::refresh() {

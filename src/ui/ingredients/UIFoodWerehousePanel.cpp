@@ -17,6 +17,10 @@ bool canRestock() {
 
 } // namespace
 
+void UIFoodWerehouseLi::reuse(const TXCsvShicai& csvShicai) {
+    showIngredient(csvShicai, sheets().itemDic[csvShicai.id].name);
+}
+
 void UIFoodWerehouseLi::refresh() {
     std::string text = std::to_string(stock(Defines::SHICAI_DEFAULT_LEVEL));
     if (const int quality = stock(Defines::SHICAI_QUALITY_LEVEL); quality > 0)

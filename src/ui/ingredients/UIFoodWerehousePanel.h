@@ -10,7 +10,8 @@ class UIFoodWerehouseLi : public gui::Bound<UIFoodWerehouseLi, IngredientRow> {
 public:
     static constexpr auto URL = "ui://yt01afw4hewud3";
 
-    void reuse(const TXCsvShicai& csvShicai) { showIngredient(csvShicai); }
+    /// Under the item sheet's name, as it stands.
+    void reuse(const TXCsvShicai& csvShicai);
 
 private:
     void refresh() override;

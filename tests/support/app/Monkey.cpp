@@ -191,6 +191,9 @@ std::string Monkey::checkCounts() {
              {"shouru", "zhichu", "gongzi", "clientCount", "deliveredClientCount", "runAwayClientCount"})
             if (day[column] < 0)
                 return fmt::format("{} is {} on day {}", column, day[column], day.id);
+        if (day.deliveredClientCount + day.runAwayClientCount > day.clientCount)
+            return fmt::format("on day {} {} guests were served and {} ran away, but only {} came", day.id,
+                               day.deliveredClientCount, day.runAwayClientCount, day.clientCount);
         for (const int used : day.useShiCai)
             if (used < 0)
                 return fmt::format("an ingredient used {} times on day {}", used, day.id);

@@ -31,7 +31,8 @@ public:
 
     const Tally& tally() const { return _tally; }
 
-    /// Cash that went up or down outside the books, negative counts, windows miscounted: empty if none.
+    /// Cash that went up or down outside the books, negative counts, more guests served or run away than
+    /// came, windows miscounted: empty if none.
     static std::string checkBooks();
     static std::string checkCounts();
     static std::string checkWindows();
