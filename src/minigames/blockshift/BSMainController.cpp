@@ -64,7 +64,6 @@ BSGridCellView& BSMainController::getCell(int x, int y) const {
 }
 
 void BSMainController::setUp() {
-    instance = this;
     GameFacade::vUI->showMinigameHud<UIBlockShiftMain>();
     prepareGame();
     BSNotifyConsts::rowFull.addListener(this, &BSMainController::onRowFull);

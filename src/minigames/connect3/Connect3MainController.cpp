@@ -29,7 +29,6 @@ std::string Connect3MainController::targetIconUrl() const {
 }
 
 void Connect3MainController::setUp() {
-    current = this;
     if (GameFacade::vDiner->minigameTrainEmployeeVO()) {
         finish(false);
         return;

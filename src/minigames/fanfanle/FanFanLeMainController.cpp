@@ -21,7 +21,6 @@ int FanFanLeMainController::timeSeconds() const {
 }
 
 void FanFanLeMainController::setUp() {
-    current = this;
     GameFacade::vUI->showMinigameHud<UIFanFanLeMain>();
 }
 

@@ -23,7 +23,6 @@ int KillMoleMainController::desiredCount() const {
 }
 
 void KillMoleMainController::setUp() {
-    current = this;
     GameFacade::vUI->showMinigameHud<UIKillMoleMain>();
 }
 
