@@ -88,8 +88,7 @@ void RenCaiModel::recruitInstantEmployee(std::shared_ptr<EmployeeVO> vo) {
 
     diner.setCash(saturate(std::int64_t{diner.getCash()} - vo->xinzi));
     StatsModel& stats = *GameFacade::mStats;
-    stats.todayStats().bookWage(vo->xinzi);
-    stats.saveStatsToday();
+    stats.changeTodayStats([xinzi = vo->xinzi](StatsVO& today) { today.bookWage(xinzi); });
     GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", stats.todayStats().gongzi));
     GameFacade::nGamedataEmployeeInstantAdded.dispatch(vo);
 }

@@ -24,7 +24,7 @@ StatsVO& StatsModel::createNewStats() {
 }
 
 void StatsModel::addStatsToday() {
-    StatsVO& today = todayStats();
+    StatsVO& today = _todayStats.value();
     today.id = GameFacade::mDay->getToday();
     today.zijin = GameFacade::mDiner->getCash();
     const bool isNew = _historyDic.insert_or_assign(today.id, today).second;
@@ -47,7 +47,7 @@ void StatsModel::recoveryDay() {
 }
 
 void StatsModel::saveStatsToday() {
-    StatsVO& today = todayStats();
+    StatsVO& today = _todayStats.value();
     today.zijin = GameFacade::mDiner->getCash();
     _historyDic[today.id] = today;
     saveDb().update(today);
@@ -56,7 +56,8 @@ void StatsModel::saveStatsToday() {
 
 void StatsModel::statsUseShiCai(int id, int spend) {
     if (id >= 1 && id <= StatsVO::kCountedShiCai)
-        addSaturating(todayStats().useShiCai[id - 1], spend);
+        addSaturating(_todayStats.value().useShiCai[id - 1], spend);
+    saveStatsToday();
 }
 
 std::vector<StatsVO> StatsModel::getRecent7DaysStats() const {
