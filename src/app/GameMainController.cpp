@@ -42,19 +42,6 @@ constexpr std::array<LoadingStep, 5> kLoadingChain{
     [] { return &GameFacade::mGuiRes->loadUIPacks(bindPackages).onCorepacksLoaded; },
 };
 
-/// Runs `work` and gives the text of its error, if any, for the caller to stop the game with. Left alone
-/// an ordinary error abandons only its callback, and the player would wait on the loading art for ever.
-std::optional<std::string> errorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const FatalError&) {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 /// Made from the top down and destroyed from the bottom up, so each may use those above it.
@@ -99,6 +86,8 @@ void GameMainController::scheduleLoadingProcess() {
 }
 
 void GameMainController::runLoadingStep(std::size_t step) {
+    // Left to the signal's guard, an error would abandon only this step, and the player would wait on the
+    // loading art for ever; it stops the game instead.
     const auto error = errorOf([&] {
         if (step < kLoadingChain.size())
             kLoadingChain[step]()->addOnce(this, [this, step] { runLoadingStep(step + 1); });
@@ -122,10 +111,12 @@ void GameMainController::enterGame() {
     GameFacade::sOsNotification->init();
     GameFacade::vUI->init();
     GameFacade::vDiner->setUi(*GameFacade::vUI);
-    GameFacade::vDiner->startGame();
+    // The consent question, when it is still to be asked, is open before the tutorial first looks for a
+    // calm moment, so that the guide's first line waits until it is answered.
     _parts->ads.emplace(GameFacade::vAd);
-    GameFacade::vAd->enableBottomBanner = GameFacade::mNewbeGuide->isAllGuideFinished();
     GameFacade::vAd->start([](auto onAnswer) { UIConsentPanel::create(std::move(onAnswer)); });
+    GameFacade::vDiner->startGame();
+    GameFacade::vAd->enableBottomBanner = GameFacade::mNewbeGuide->isAllGuideFinished();
 }
 
 void GameMainController::onPaused() {

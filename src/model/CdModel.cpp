@@ -17,11 +17,7 @@ void CdModel::loadCdFromDb() {
 
 void CdModel::setCd(std::int64_t cdSeconds, int cdType, int cdIndex) {
     const CdVO row{calcCdId(cdType, cdIndex), RealTimeUtils::calcCdEndTime(cdSeconds)};
-    const bool isNew = _cdDic.insert_or_assign(row.id, row).second;
-    if (isNew)
-        saveDb().insert(row);
-    else
-        saveDb().update(row);
+    storeRowById(_cdDic, row);
     GameFacade::nCdChanged.dispatch(cdType, cdIndex);
 }
 

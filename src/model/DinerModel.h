@@ -115,6 +115,8 @@ public:
     /// Opens for business, or resumes it.
     void startDay();
     void endDay();
+    /// Tells the player what today's wages came to, so far.
+    static void announceWages();
 
     // Furniture: DinerModelFurniture.cpp
 

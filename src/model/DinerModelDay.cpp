@@ -14,10 +14,6 @@
 namespace lk {
 namespace {
 
-void announceWages() {
-    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", GameFacade::mStats->todayStats().gongzi));
-}
-
 void drawCandidatesAndMenu() {
     GameFacade::mRenCai->calcTodayRencaiList();
     GameFacade::mCaiYao->calcTodayCaiYaos();
@@ -81,6 +77,10 @@ void DinerModel::payWages(StatsVO& books) {
     }
     announceWages();
     setCash(saturate(balance));
+}
+
+void DinerModel::announceWages() {
+    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", GameFacade::mStats->todayStats().gongzi));
 }
 
 void DinerModel::removeEmployee(std::size_t index) {

@@ -5,6 +5,7 @@
 #include "foundation/config/TXLanguageService.h"
 #include "model/CdModel.h"
 #include "model/ChatVO.h"
+#include "model/EquipModel.h"
 #include "model/GameRuleModel.h"
 #include "model/MapModel.h"
 #include "model/Saturate.h"
@@ -35,16 +36,13 @@ int average(int total, int count) {
 
 /// The first free tiles of the room, row by row, and at least one.
 std::vector<Vec2i> firstFreeTiles(int count) {
-    const RectInt room = GameFacade::mMap->dinerRect();
     std::vector<Vec2i> tiles;
-    for (int y = room.yMin(); y < room.yMax(); ++y) {
-        for (int x = room.xMin(); x < room.xMax(); ++x) {
-            if (GameFacade::mMap->isObs(x, y))
-                continue;
-            tiles.emplace_back(x, y);
-            if (std::ssize(tiles) >= count)
-                return tiles;
-        }
+    for (const Vec2i tile : GameFacade::mMap->dinerTiles()) {
+        if (GameFacade::mMap->isObs(tile))
+            continue;
+        tiles.push_back(tile);
+        if (std::ssize(tiles) >= count)
+            break;
     }
     return tiles;
 }
@@ -103,11 +101,8 @@ bool DinerModel::isEmployeeWarning() const {
 }
 
 int DinerModel::calcEmployeeMaxAttrWithoutEquip(const EmployeeVO& vo) {
-    static const TXCsvEquipment kNothing;
-    const TXCsvEquipment& worn = vo.equipCsvId > 0 ? sheets().equipmentDic[vo.equipCsvId] : kNothing;
-    const auto own = [](std::int64_t attribute, int bonus) { return saturate(attribute - bonus); };
-    return std::max({own(vo.minjie, worn.minjie), own(vo.chuyi, worn.chuyi), own(vo.meili, worn.meili),
-                     own(vo.jisuan, worn.jisuan)});
+    const EmployeeVO own = EquipModel::withoutWornPiece(vo);
+    return std::max({own.minjie, own.chuyi, own.meili, own.jisuan});
 }
 
 void DinerModel::calcTrainEmployeePrice(const EmployeeVO& vo, int& price, int& addAttr) {

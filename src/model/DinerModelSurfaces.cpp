@@ -20,14 +20,8 @@ int defaultFloorId() {
 
 /// The tiles of the room that show this floor, row by row.
 std::vector<Vec2i> tilesWithFloor(const DinerModel& diner, int csvId) {
-    const RectInt room = GameFacade::mMap->dinerRect();
-    std::vector<Vec2i> tiles;
-    for (int y = room.yMin(); y < room.yMax(); ++y) {
-        for (int x = room.xMin(); x < room.xMax(); ++x) {
-            if (diner.getCsvIdForFloor(x, y) == csvId)
-                tiles.emplace_back(x, y);
-        }
-    }
+    std::vector<Vec2i> tiles = GameFacade::mMap->dinerTiles();
+    std::erase_if(tiles, [&](Vec2i tile) { return diner.getCsvIdForFloor(tile.x, tile.y) != csvId; });
     return tiles;
 }
 

@@ -41,10 +41,9 @@ bool isSoldOut(int equipId) {
 }
 
 void takeOff(EmployeeVO& employee) {
-    const TXCsvEquipment& worn = sheets().equipmentDic[std::exchange(employee.equipCsvId, 0)];
-    for (const Bonus& bonus : kBonuses)
-        subtractSaturating(employee.*bonus.attribute, worn.*bonus.amount);
-    GameFacade::mOwnItems->addItem(worn.id, kLevel, 1);
+    const int worn = employee.equipCsvId;
+    employee = EquipModel::withoutWornPiece(employee);
+    GameFacade::mOwnItems->addItem(worn, kLevel, 1);
 }
 
 void putOn(EmployeeVO& employee, const TXCsvEquipment& piece) {
@@ -125,6 +124,16 @@ OwnItemList EquipModel::listOwnEquipments() const {
     OwnItemList pieces = GameFacade::mOwnItems->listOwnItemsByType(Defines::ITEM_TYPE_EQUIPMENT);
     std::erase_if(pieces, [](const auto& piece) { return piece->ownCount == 0; });
     return pieces;
+}
+
+EmployeeVO EquipModel::withoutWornPiece(const EmployeeVO& employee) {
+    EmployeeVO own = employee;
+    if (std::exchange(own.equipCsvId, 0) > 0) {
+        const TXCsvEquipment& worn = sheets().equipmentDic[employee.equipCsvId];
+        for (const Bonus& bonus : kBonuses)
+            subtractSaturating(own.*bonus.attribute, worn.*bonus.amount);
+    }
+    return own;
 }
 
 void EquipModel::useEquipment(const OwnItemVO& piece, const std::shared_ptr<EmployeeVO>& employee) {

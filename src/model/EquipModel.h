@@ -36,6 +36,8 @@ public:
     [[nodiscard]] OwnItemList listOwnEquipments() const;
     /// Puts an owned piece on an employee, whose previous one returns to the store.
     void useEquipment(const OwnItemVO& piece, const std::shared_ptr<EmployeeVO>& employee);
+    /// The employee's attributes and loyalty less the bonuses of the piece it wears, wearing nothing.
+    [[nodiscard]] static EmployeeVO withoutWornPiece(const EmployeeVO& employee);
 
     /// Reads the recipes from the sheet.
     void calcCombineFormular();

@@ -4,6 +4,8 @@
 #include "foundation/GameFacade.h"
 #include "foundation/config/ConfigModel.h"
 #include "model/DinerModel.h"
+#include "model/EmployeeVO.h"
+#include "model/EquipModel.h"
 #include "model/Saturate.h"
 
 namespace lk {
@@ -85,14 +87,9 @@ int GameRuleModel::calcQiWangXinZi(int minjie, int chuyi, int meili, int jisuan)
 }
 
 int GameRuleModel::calcXiangxinliPlus(int minjie, int chuyi, int meili, int jisuan, int xinzi, int equipCsvId) const {
-    if (equipCsvId > 0) {
-        const TXCsvEquipment& worn = sheets().equipmentDic[equipCsvId];
-        subtractSaturating(minjie, worn.minjie);
-        subtractSaturating(chuyi, worn.chuyi);
-        subtractSaturating(meili, worn.meili);
-        subtractSaturating(jisuan, worn.jisuan);
-    }
-    const int expected = calcQiWangXinZi(minjie, chuyi, meili, jisuan);
+    const EmployeeVO own = EquipModel::withoutWornPiece(
+        {.minjie = minjie, .jisuan = jisuan, .chuyi = chuyi, .meili = meili, .equipCsvId = equipCsvId});
+    const int expected = calcQiWangXinZi(own.minjie, own.chuyi, own.meili, own.jisuan);
     if (xinzi == expected)
         return 0;
     return xinzi > expected ? 1 : -1;

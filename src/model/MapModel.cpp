@@ -89,6 +89,14 @@ void MapModel::raiseWalls() {
         addObstruct(_wall2PosList.emplace_back(_dinerRect.xMax(), y));
 }
 
+MapModel::Tiles MapModel::dinerTiles() const {
+    Tiles tiles;
+    for (int y = _dinerRect.yMin(); y < _dinerRect.yMax(); ++y)
+        for (int x = _dinerRect.xMin(); x < _dinerRect.xMax(); ++x)
+            tiles.emplace_back(x, y);
+    return tiles;
+}
+
 Rect MapModel::contentRect() const {
     const auto steps = static_cast<float>(_numXCols + _numYRows - 1);
     const float contentW = steps * Defines::TX_TILEMAP_X_STEP;

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] Rect contentRect() const;
     /// The restaurant's floor, in tiles.
     [[nodiscard]] const RectInt& dinerRect() const { return _dinerRect; }
+    /// The tiles of the restaurant's floor, row by row from the least y, each row from the least x.
+    [[nodiscard]] Tiles dinerTiles() const;
     [[nodiscard]] int doorTileX() const { return _door.x; }
     [[nodiscard]] int doorTileY() const { return _door.y; }
     [[nodiscard]] Vec2i getOutDoorPos() const { return _door; }

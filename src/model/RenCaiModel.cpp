@@ -87,9 +87,8 @@ void RenCaiModel::recruitInstantEmployee(std::shared_ptr<EmployeeVO> vo) {
     diner.validateTodayEmployeeInfo();
 
     diner.setCash(saturate(std::int64_t{diner.getCash()} - vo->xinzi));
-    StatsModel& stats = *GameFacade::mStats;
-    stats.changeTodayStats([xinzi = vo->xinzi](StatsVO& today) { today.bookWage(xinzi); });
-    GameFacade::nRtAlertLabel.dispatch(localizedFormat("发了工资", stats.todayStats().gongzi));
+    GameFacade::mStats->changeTodayStats([xinzi = vo->xinzi](StatsVO& today) { today.bookWage(xinzi); });
+    DinerModel::announceWages();
     GameFacade::nGamedataEmployeeInstantAdded.dispatch(vo);
 }
 

@@ -27,11 +27,7 @@ void StatsModel::addStatsToday() {
     StatsVO& today = _todayStats.value();
     today.id = GameFacade::mDay->getToday();
     today.zijin = GameFacade::mDiner->getCash();
-    const bool isNew = _historyDic.insert_or_assign(today.id, today).second;
-    if (isNew)
-        saveDb().insert(today);
-    else
-        saveDb().update(today);
+    storeRowById(_historyDic, today);
     GameFacade::nTodayStatsChanged.dispatch();
 }
 

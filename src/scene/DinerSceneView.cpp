@@ -123,12 +123,7 @@ void DinerSceneView::focusAtTile(Vec2i tile) {
 }
 
 void DinerSceneView::guideTo(const VWWorldObj& target, std::string_view tipKey) {
-    const Rect frame = target.getGuideBBox();
-    _ui->showGuideSquare(frame, localized(tipKey));
-    _camController->bringIntoView(frame);
-    // The square stops time, which may leave a passer-by standing in the way.
-    for (const auto& person : _baixingList)
-        person->fadeIfHiding(target);
+    _ui->showGuideSquare(target.getGuideBBox(), localized(tipKey));
 }
 
 } // namespace lk

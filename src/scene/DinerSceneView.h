@@ -69,7 +69,7 @@ public:
     bool isCalmMoment() const override;
     void shuaFirstClient() override;
     void focusAtTile(Vec2i tile) override;
-    /// Frames something with the guide square and the text of `tipKey`, where the player can see it.
+    /// Frames something with the guide square and the text of `tipKey`.
     void guideTo(const VWWorldObj& target, std::string_view tipKey);
 
     // The business day: DinerSceneViewDay.cpp

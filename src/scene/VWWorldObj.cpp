@@ -35,7 +35,8 @@ void VWWorldObj::setVisible(bool isVisible) {
 }
 
 Rect VWWorldObj::getGuideBBox() const {
-    return Transform::from(worldPosition(), Vec2(_bounce.baseScale())).bounds(collider.bounds());
+    const Rect points = collider.bounds();
+    return {worldPosition().x + points.x, worldPosition().y + points.y, points.width, points.height};
 }
 
 void VWWorldObj::validateOrder() {

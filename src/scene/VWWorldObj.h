@@ -13,6 +13,9 @@ public:
     /// The parent of every world object, so that they can be hidden all at once.
     static inline Ref<Node> defaultWorldObjContainer;
 
+    /// Whether an object is under the player's finger, so that the camera must hold still.
+    static bool isDragging() { return dragged.get() != nullptr; }
+
     /// For someone in mid-step, the tile being stepped onto.
     Vec2i tilePos() const { return _tilePos; }
     virtual void setTilePos(Vec2i tile);
@@ -31,7 +34,8 @@ public:
     void clickResponse() { _bounce.clickResponse(); }
     void spawnEffect() { _bounce.spawnEffect(); }
 
-    /// The collider's rectangle in the world at the resting scale, for the tutorial to frame.
+    /// The span of the collider's points, unscaled, at the object's place in the world: what the tutorial
+    /// frames.
     Rect getGuideBBox() const;
     /// From back to front.
     const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenders; }
@@ -52,6 +56,9 @@ protected:
     /// The depth of the object's position; nearer is greater.
     int depth() const;
     void setOrder(int order);
+
+    /// The one being dragged, if any. It reads as none once that object is gone.
+    static inline Ref<VWWorldObj> dragged;
 
     Vec2i _tilePos{0, 0};
     TXDirection _direction = TXDirection::undefined;

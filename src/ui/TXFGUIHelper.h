@@ -10,11 +10,11 @@ class Graph;
 class Widget;
 } // namespace gui
 
-/// The order of the root's children. Windows, toasts and flying icons share a layer, the latest on top.
+/// The order of the root's children. Windows, toasts, the night fade and flying icons share a layer,
+/// the latest on top.
 namespace UiLayer {
 inline constexpr int kOverlay = -2;
 inline constexpr int kHud = -1;
-inline constexpr int kNightFade = 1;
 } // namespace UiLayer
 
 /// Conversions between the world, the screen and the interface, and ways to fit a view to the screen.

@@ -11,11 +11,13 @@
 #include "model/OwnItemVO.h"
 #include "ui/TXFGUIHelper.h"
 #include "ui/UIOnceWin.h"
+#include "ui/decoration/Catalogue.h"
 #include "ui/dialogs/UIAlertBox.h"
 #include "ui/dialogs/UIChatPanel.h"
 #include "ui/dialogs/UIConfirmBox.h"
 #include "ui/dialogs/UIConfirmVideoPlayBox.h"
 #include "ui/hud/OpenPanel.h"
+#include "ui/hud/Toasts.h"
 #include "ui/hud/UIDayTransDark.h"
 #include "ui/hud/UIMain.h"
 #include "ui/overlay/SceneOverlay.h"
@@ -42,6 +44,7 @@ void onEmployeeChat(const ChatVO& vo) {
 void UIViewController::init() {
     // A game that ran earlier in this process may have ended with windows open.
     UIOnceWin::numOnceWin = 0;
+    Catalogue::forgetBookmarks();
     initSyncScene();
     showMain();
     uiMain().init();
@@ -58,7 +61,7 @@ void UIViewController::initSyncScene() {
 
 void UIViewController::listen() {
     GameFacade::nOnItemNotEnough.addListener(this, onItemNotEnough);
-    GameFacade::nRtAlertLabel.addListener(this, [this](const std::string& text) { _toasts.show(text); });
+    GameFacade::nRtAlertLabel.addListener(this, showToast);
     GameFacade::nRtAlertBox.addListener(this, onAlertBox);
     GameFacade::nPeopleChatPanel.addListener(this, onEmployeeChat);
     GameFacade::nReqWallChange.addListener(this, OpenPanel::wallPicker);
@@ -134,19 +137,17 @@ void UIViewController::checkIfTouchingModalLayer() {
 }
 
 void UIViewController::checkBackKey() {
-    if (engine().input().wasBackPressed() && uiMain().isShownOnStage() && !_nightFade)
+    if (engine().input().wasBackPressed() && uiMain().isShownOnStage())
         UIConfirmBox::create(this, localized("quitMsg"), [] { engine().quit(); });
 }
 
 void UIViewController::playNextDayTrans() {
     auto& fade = UIDayTransDark::CreateInstance();
     fade.setName("nightFade");
-    fade.setLayer(UiLayer::kNightFade);
     TXFGUIHelper::keepFullScreen(fade);
     TXFGUIHelper::showInRoot(fade);
     TXTimer::scheduleOnce(
         &fade, [&fade] { fade.dispose(); }, kNightFadeSeconds);
-    _nightFade = &fade;
 }
 
 void UIViewController::playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen) {
@@ -158,7 +159,6 @@ void UIViewController::fillMinigameSlot(gui::Component& hud) {
     hideMinigameHud();
     _minigameHud = &hud;
     hud.setLayer(UiLayer::kHud);
-    TXFGUIHelper::showInRoot(hud);
 }
 
 void UIViewController::hideMinigameHud() {

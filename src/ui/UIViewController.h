@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/gui/Component.h"
 #include "scene/SceneUi.h"
-#include "ui/hud/Toasts.h"
+#include "ui/TXFGUIHelper.h"
 
 #include <functional>
 
@@ -33,20 +34,22 @@ public:
     void offerRewardedVideo(const Object* owner, std::function<void(bool)> onEnd) override;
     void showTrainedEmployee(const std::shared_ptr<EmployeeVO>& employee) override;
 
-    /// Darkens the screen for two seconds.
+    /// Darkens the screen for two seconds, under whatever is added to the root after it.
     void playNextDayTrans() override;
     /// The callback runs half-way, in the dark, unless its owner is gone.
     void playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen);
 
-    /// Shows a mini-game's HUD, which is created and given its `init()` unless the slot holds it already.
+    /// Shows a mini-game's HUD on top of the root. Unless the slot holds it already, it is created and
+    /// given its `init()` before it is added.
     template <class Hud>
     Hud& showMinigameHud() {
         Hud* hud = minigameHud<Hud>();
         if (!hud) {
             hud = &Hud::CreateInstance();
-            fillMinigameSlot(*hud);
             hud->init();
+            fillMinigameSlot(*hud);
         }
+        TXFGUIHelper::showInRoot(*hud);
         return *hud;
     }
     /// Null unless the slot holds a HUD of that class.
@@ -67,8 +70,6 @@ private:
     Ref<SceneOverlay> _syncSceneContainer;
     Ref<UIMain> _uiMain;
     Ref<gui::Component> _minigameHud;
-    Ref<gui::Component> _nightFade;
-    Toasts _toasts;
 };
 
 } // namespace lk

@@ -1,6 +1,7 @@
 #include "engine/core/Errors.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Halving.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Files.h"
 #include "support/engine/EngineDriver.h"
@@ -107,6 +108,38 @@ TEST(Picture, MinifiedLinesAreAveragedRatherThanMissed) {
     list.begin({16, 1}, kBlack);
     list.addQuad(&stripes, {}, {0, 0, 16, 1}, kWholeTexture, {});
     EXPECT_NEAR(Picture(list, {16, 1}).at({8, 0})[0], 64, 10);
+}
+
+TEST(Halving, EachTexelIsTheRoundedMeanOfTheFourItStandsFor) {
+    using Rows = std::vector<std::uint8_t>;
+    struct Case {
+        Vec2i size;
+        Rows rgba;
+        Vec2i halfSize;
+        Rows half;
+    };
+    const std::vector<Case> cases{
+        {{2, 2}, {0, 10, 255, 1, 1, 10, 255, 2, 2, 10, 255, 2, 3, 10, 0, 2}, {1, 1}, {2, 10, 191, 2}},
+        // An odd last column is dropped, as a graphics card does; a single row stays a row.
+        {{3, 1}, {8, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0}, {1, 1}, {4, 0, 0, 0}},
+        {{1, 2}, {4, 4, 4, 4, 5, 5, 5, 5}, {1, 1}, {5, 5, 5, 5}},
+    };
+    for (const Case& test : cases) {
+        const TexelRows half = halved(test.rgba, test.size);
+        EXPECT_EQ(half.size, test.halfSize);
+        EXPECT_EQ(half.rgba, test.half);
+    }
+}
+
+TEST(Halving, MakesEachCopyFromTheOneBefore) {
+    std::vector<std::uint8_t> rgba(8 * 4 * 4, 0);
+    for (std::size_t i = 0; i < rgba.size(); i += 8) // every other texel white
+        std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i), 4, 255);
+    const std::vector<TexelRows> copies = halvings(rgba, {8, 4}, 2);
+    ASSERT_EQ(copies.size(), 2U);
+    EXPECT_EQ(copies[0].size, Vec2i(4, 2));
+    EXPECT_EQ(copies[1].size, Vec2i(2, 1));
+    EXPECT_EQ(copies[1].rgba, std::vector<std::uint8_t>(2 * 4, 128));
 }
 
 } // namespace

@@ -138,6 +138,9 @@ TEST_F(Decoration, ATurnReachesTheRowOnlyWhenItIsValid) {
     }
     mode().deselectStaticItems();
     EXPECT_EQ(counter().getDirection(), BR);
+
+    counter().setDirection(TL);
+    EXPECT_EQ(counter().vo()->direction, TL) << "the view writes its facing into the row";
 }
 
 TEST_F(Decoration, SeatsArePairedAgainAndTheBusinessCopesWithWhatWasSold) {

@@ -31,9 +31,17 @@ protected:
         run(1);
         const Vec2 screen = engine().screen().size;
         const Rect clearOfHud = Rect::between(screen * Vec2{0.05F, 0.2F}, screen * Vec2{0.95F, 0.8F});
-        const Rect square = camera().toScreen().bounds(ui->guideSquare->rect);
-        EXPECT_TRUE(clearOfHud.contains(square.min()) && clearOfHud.contains(square.max()));
-        tapAt(square.center());
+        const auto square = [this] { return camera().toScreen().bounds(ui->guideSquare->rect); };
+        // The square leaves the camera where it is: a player pans to what it frames.
+        for (int tries = 0; tries < 6 && !clearOfHud.contains(square().center()); ++tries) {
+            const Vec2 middle = clearOfHud.center();
+            const Vec2 way = middle - square().center();
+            drag(middle, middle + Vec2{std::clamp(way.x, -screen.x / 4, screen.x / 4),
+                                       std::clamp(way.y, -screen.y / 4, screen.y / 4)});
+            run(1);
+        }
+        ASSERT_TRUE(clearOfHud.contains(square().center()));
+        tapAt(square().center());
     }
 
     void meetFirstClient() {
@@ -75,7 +83,7 @@ TEST_F(FirstMorning, TheRestaurantIsBuiltUpBeforeThePlayersEyes) {
     EXPECT_NEAR(camera().orthographicSize, CamController::startingDistance, 0.01);
 }
 
-TEST_F(FirstMorning, EveryGuideSquareCanBeSeenAndTappedEvenOnANarrowScreen) {
+TEST_F(FirstMorning, EveryGuideSquareCanBeReachedAndTappedEvenOnANarrowScreen) {
     platform().settings.screen = {{360, 800}, {0, 0, 360, 800}};
     meetFirstClient();
     const int cash = diner().getCash();
@@ -84,16 +92,23 @@ TEST_F(FirstMorning, EveryGuideSquareCanBeSeenAndTappedEvenOnANarrowScreen) {
     EXPECT_FALSE(scene().isTimePaused());
 }
 
-TEST_F(FirstMorning, APasserByStoppedInFrontOfTheSquareIsSeeThrough) {
+TEST_F(FirstMorning, TheSquareFramesTheUnscaledColliderAndMovesNothingElse) {
     enter(staffedBy({}));
     VWBaiXing& inTheWay = *scene().baixingList().at(0);
-    const VWBaiXing& farOff = *scene().baixingList().at(1);
     inTheWay.setTilePos(counter().tilePos() - 2);
+    const Vec2 view = camera().position();
     scene().playerNeedJieZhang(counter());
-    EXPECT_LT(inTheWay.alpha(), 0.5F);
-    EXPECT_EQ(farOff.alpha(), 1);
-    ui->hideGuideSquare();
+    run(1);
+    ASSERT_TRUE(ui->guideSquare.has_value());
+    EXPECT_EQ(ui->guideSquare->rect, counter().getGuideBBox());
     EXPECT_EQ(inTheWay.alpha(), 1);
+    EXPECT_EQ(camera().position(), view);
+
+    ASSERT_NE(inTheWay.scale().x, 1);
+    const Rect points = inTheWay.collider.bounds();
+    const Rect framed = inTheWay.getGuideBBox();
+    EXPECT_EQ(framed.size(), points.size());
+    EXPECT_EQ(framed.min(), inTheWay.worldPosition() + points.min());
 }
 
 TEST_F(FirstMorning, TheDayWaitsForTheFirstCustomerToPay) {

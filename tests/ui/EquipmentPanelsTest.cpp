@@ -108,5 +108,27 @@ TEST_F(Equipment, AnEmployeesStoreClosesOnUseAndWhenTheyLeave) {
     EXPECT_FALSE(game.sees("itemLabel0"));
 }
 
+TEST_F(Equipment, AnEmployeesStoreHidesTheDetailsCloseButtonAndTheDetailsHeadTheirPiece) {
+    setOwned(kSandals, 2);
+    game.tap("ygBtn").tapInRow(0, "manageBtn").waitForWindows();
+    const Ref<gui::Widget> detailsClose = game.find("closeButton");
+    game.tap("equipBtn").waitForWindows();
+    const gui::Widget& storesClose = *game.find("closeButton");
+    ASSERT_NE(&storesClose, detailsClose.get());
+    const Rect store = storesClose.parent()->globalBounds();
+    const Rect storeClose = storesClose.globalBounds();
+    const Rect covered =
+        Rect::between({std::min(store.x, storeClose.x), std::min(store.y, storeClose.y)},
+                      {std::max(store.xMax(), storeClose.xMax()), std::max(store.yMax(), storeClose.yMax())});
+    ASSERT_TRUE(detailsClose);
+    EXPECT_TRUE(covered.contains(detailsClose->globalBounds().min()) &&
+                covered.contains(detailsClose->globalBounds().max() - 1.0F))
+        << "only the store's close button is in sight";
+
+    game.tapInRow(0, "useBtn").waitForWindows();
+    const std::string& name = sheets().itemDic[kSandals].name;
+    EXPECT_EQ(game.textOf("equipDesc").substr(0, name.size() + 1), name + "\n");
+}
+
 } // namespace
 } // namespace lk

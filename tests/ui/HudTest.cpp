@@ -41,7 +41,7 @@ TEST_F(Hud, LowCashBringsOneWarningWhoseVideoPaysCoins) {
     EXPECT_FALSE(game.sees("coinCrisis"));
 }
 
-TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefresh) {
+TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefreshAndUnderTheTownMenu) {
     for (const char* line : {"one", "two", "three", "four"})
         GameFacade::nRtOut.dispatch(line);
     EXPECT_EQ(game.textOf("rtOutTf"), "two\nthree\nfour");
@@ -49,6 +49,9 @@ TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefresh) {
     EXPECT_FALSE(game.sees("rtOutTf"));
     GameFacade::nRtOut.dispatch("five");
     EXPECT_EQ(game.textOf("rtOutTf"), "three\nfour\nfive");
+    game.tap("mapBtn");
+    EXPECT_TRUE(game.sees("xiaozhenMenu"));
+    EXPECT_TRUE(game.sees("rtOutTf")) << "the town menu opens over the log";
 }
 
 TEST_F(Hud, EachRewardOfAMissionFliesToItsPlace) {

@@ -45,35 +45,53 @@ TEST_F(Overlay, ABubbleIsReusedAndGoesAfterTwoSecondsUnlessItIsKept) {
     EXPECT_FALSE(bubble);
 }
 
-TEST_F(Overlay, WhatIsOverOneHeadIsStackedAndEndsWithThePerson) {
+TEST_F(Overlay, ARemovalTakesOnlyWhatItWasScheduledFor) {
+    feel(false);
+    say("Back in a moment", false);
+    game.run(1);
+    feel(true);
+    say("Now I am cross", true);
+    game.run(1.5);
+    EXPECT_TRUE(game.sees("Emoji")) << "a kept emoji outlives the removal of the one before";
+    EXPECT_EQ(game.textOf("HeadChat/tf"), "Now I am cross");
+
+    say("Shown again", false);
+    game.run(1.5);
+    say("And again", false);
+    game.run(1.5);
+    EXPECT_EQ(game.textOf("HeadChat/tf"), "And again") << "each showing has its own two seconds";
+    game.run(0.6);
+    EXPECT_FALSE(game.sees("HeadChat"));
+}
+
+TEST_F(Overlay, WhatIsOverAHeadSitsAtItsPointAndEndsWithThePerson) {
+    VWBaiXing& neighbour = VWBaiXing::create(true);
+    neighbour.setTimePaused(true);
+    neighbour.setWorldPosition(person.worldPosition() + Vec2{0.5F, 0.25F});
     say("I have been waiting here for a very long time indeed", true);
+    GameFacade::nPeopleHeadchatShow.dispatch({.people = &neighbour, .text = "And so have I", .isKeep = true});
     feel(true);
     GameFacade::nBaiXingManYiDuShow.dispatch(person);
     game.run(0.5);
-    EXPECT_LE(boundsOf("HeadChat/bg").yMax(), boundsOf("Emoji/bubble").yMin());
-    EXPECT_LE(boundsOf("Emoji/icon").yMax(), boundsOf("NaiXinBar/barBg").yMin());
+    const auto headOf = [](const VWPeople& someone) {
+        return engine().world().camera().worldToScreen(someone.worldPosition() + Vec2{0, Defines::PEOPLE_TALL});
+    };
+    const auto items = childrenNamed(dynamic_cast<gui::Component&>(*game.find("overlay")), "HeadChat");
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_LT(length(items[0]->localToGlobal(items[0]->pivot() * items[0]->size()) - headOf(person)), 0.5);
+    EXPECT_LT(length(items[1]->localToGlobal(items[1]->pivot() * items[1]->size()) - headOf(neighbour)), 0.5)
+        << "a bubble stays on its own head, even over a neighbour's";
+    for (const char* name : {"Emoji", "NaiXinBar"}) {
+        const gui::Widget& item = *game.find(name);
+        EXPECT_LT(length(item.localToGlobal(item.pivot() * item.size()) - headOf(person)), 0.5) << name;
+    }
     EXPECT_EQ(game.find("NaiXinBar")->parent()->indexOf(*game.find("NaiXinBar")), 0);
 
     person.destroy();
     game.step();
-    for (const char* name : {"HeadChat", "Emoji", "NaiXinBar"})
+    for (const char* name : {"Emoji", "NaiXinBar"})
         EXPECT_FALSE(game.sees(name)) << name;
-}
-
-TEST_F(Overlay, NeighboursDoNotTalkOverOneAnother) {
-    VWBaiXing& neighbour = VWBaiXing::create(true);
-    neighbour.setTimePaused(true);
-    neighbour.setWorldPosition(person.worldPosition() + Vec2{0.5F, 0.25F});
-    say("Where is my soup?", true);
-    const gui::Widget& first = *game.find("HeadChat/bg");
-    GameFacade::nPeopleHeadchatShow.dispatch({.people = &neighbour, .text = "And mine?", .isKeep = true});
-    game.step();
-    const Rect lifted = boundsOf("HeadChat/bg");
-    EXPECT_FALSE(lifted.overlaps(first.globalBounds()));
-
-    GameFacade::nPeopleHeadchatHide.dispatch(person);
-    game.run(0.5);
-    EXPECT_GT(boundsOf("HeadChat/bg").y, lifted.y);
+    EXPECT_EQ(childrenNamed(dynamic_cast<gui::Component&>(*game.find("overlay")), "HeadChat").size(), 1U);
 }
 
 TEST_F(Overlay, ItemsStayOverTheirSpotAndGrowWithTheZoom) {

@@ -3,7 +3,6 @@
 #include "foundation/time/RealTimeUtils.h"
 #include "model/CdModel.h"
 #include "model/DayModel.h"
-#include "model/EquipModel.h"
 #include "model/GameRuleModel.h"
 #include "model/RenCaiModel.h"
 #include "model/SaveRows.h"
@@ -296,7 +295,7 @@ TEST(StaffPanelsInTheTutorial, RedDotsLeadToTheCandidatesAndThenToTheWaitersEqui
     EXPECT_FALSE(game.find("trainBtn")->isEnabled());
 
     game.tap("equipBtn").tapInRow(0, "useBtn").waitForWindows();
-    EXPECT_EQ(game.textOf("equipDesc"), EquipModel::getEquipDesc(waiter->equipCsvId));
+    EXPECT_NE(game.textOf("equipDesc").find(sheets().equipmentDic[waiter->equipCsvId].desc), std::string::npos);
     EXPECT_FALSE(game.sees("equipBtn"));
     EXPECT_EQ(std::ranges::count(rowDots(game, "manageBtn"), true), 0);
 }

@@ -125,13 +125,19 @@ TEST_F(Widgets, AHeldStepperSpeedsUpAndKeepsItsBounds) {
     EXPECT_EQ(stepper.num(), stepper.max);
 }
 
-TEST_F(Widgets, ATargetHasOneRedDotWhichEndsWithIt) {
+TEST_F(Widgets, ATargetHasOneRedDotWhichStaysPutAndEndsWithIt) {
     auto& button = place(UIBtnRed::CreateInstance(), "marked");
     const int bare = engine().ui().childCount();
     UIIconBubbleHelper::remove(button);
     UIIconBubbleHelper::cast(button);
     UIIconBubbleHelper::cast(button);
     EXPECT_EQ(engine().ui().childCount(), bare + 1);
+    const gui::Widget& dot = engine().ui().childAt(bare);
+    const Vec2 corner{button.box().xMax(), button.box().yMin()};
+    EXPECT_EQ(dot.position(), corner);
+    button.setPosition(button.position() + Vec2{40, 30});
+    game.step();
+    EXPECT_EQ(dot.position(), corner) << "the dot stays where it was put";
 
     button.dispose();
     game.step();

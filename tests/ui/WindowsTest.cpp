@@ -141,6 +141,17 @@ TEST_F(Windows, ConsentIsAskedAtEachStartUntilItIsAnsweredAndNoVideoPlaysBefore)
     EXPECT_EQ(UIOnceWin::numOnceWin, 0);
 }
 
+TEST(FirstStart, TheGuideWaitsUntilTheConsentQuestionIsAnswered) {
+    GameDriver game(HeadlessPlatform::Settings{}, GameDriver::FirstRun{});
+    for (int second = 0; second < 3; ++second, game.run(1)) {
+        EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+        EXPECT_EQ(game.textOf("msgTf"), localized("consentMsg"));
+    }
+    game.tap("yesBtn").run(1.5);
+    EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+    EXPECT_EQ(game.textOf("msgTf"), localized("G欢迎来到"));
+}
+
 TEST_F(Windows, TheBackKeyAsksBeforeQuittingButOnlyInTheRestaurant) {
     GameFacade::vUI->hideMain();
     game.pressBack();
@@ -153,33 +164,45 @@ TEST_F(Windows, TheBackKeyAsksBeforeQuittingButOnlyInTheRestaurant) {
     EXPECT_TRUE(engine().isQuitting());
 }
 
-TEST_F(Windows, TheNightFadeCallsBackInTheDarkAndSwallowsAllInput) {
+TEST_F(Windows, TheNightFadeCallsBackInTheDarkUnderWhatComesLater) {
     int brightness = -1;
     GameFacade::vUI->playNextDayTrans(this, [&] { brightness = game.picture().at({320, 800})[0]; });
     UIAlertBox::create("Opened during the fade");
-    game.run(0.9);
-    game.tapAt(game.find("yesBtn")->globalBounds().center());
-    game.pressBack();
-    EXPECT_EQ(UIOnceWin::numOnceWin, 1);
+    game.run(0.5);
+    game.tap("yesBtn").waitForWindows();
+    EXPECT_EQ(UIOnceWin::numOnceWin, 0) << "a window opened during the fade lies over it and takes taps";
     EXPECT_EQ(brightness, -1);
 
-    game.run(1.2);
+    game.run(0.6);
     EXPECT_NEAR(brightness, 20, 10);
+    game.pressBack();
+    EXPECT_EQ(UIOnceWin::numOnceWin, 1) << "the back key still asks";
+    EXPECT_FALSE(engine().isQuitting());
+    game.run(1.2);
     EXPECT_FALSE(game.sees("nightFade"));
+    EXPECT_TRUE(game.sees("yesBtn"));
 }
 
-TEST_F(Windows, ToastsNeverCoverOneAnotherOrTakeTouches) {
-    for (int i = 0; i < 12; ++i) {
-        GameFacade::nRtAlertLabel.dispatch(std::string(20 + i % 3 * 25, 'a' + i / 2));
-        game.run(i % 4 * 0.4);
-        const auto toasts = childrenNamed(engine().ui(), "toast");
-        for (const gui::Widget* toast : toasts) {
-            EXPECT_EQ(std::ranges::count_if(toasts, [&](auto* other) { return other->box().overlaps(toast->box()); }),
-                      1);
-            EXPECT_FALSE(toast->isTouchable());
-        }
-    }
+TEST_F(Windows, ToastsRiseFromOnePlaceOverlappingAndTakeNoTouches) {
     game.run(3.6);
+    ASSERT_FALSE(game.sees("toast"));
+    const Rect safeArea = engine().ui().safeArea();
+    for (const char* text : {"Not enough coins", "Not enough coins", "Too few seats"})
+        GameFacade::nRtAlertLabel.dispatch(std::string(text));
+    const auto toasts = childrenNamed(engine().ui(), "toast");
+    ASSERT_EQ(toasts.size(), 3U) << "none replaces another";
+    for (const gui::Widget* toast : toasts) {
+        EXPECT_EQ(toast->position(), toasts.front()->position());
+        EXPECT_NEAR(toast->x(), safeArea.center().x, 0.5);
+        EXPECT_FALSE(toast->isTouchable());
+    }
+    const float start = toasts.front()->y();
+    UIAlertBox::create("Opened after the toasts");
+    EXPECT_GT(engine().ui().indexOf(engine().ui().modalLayer()), engine().ui().indexOf(*toasts.back()));
+
+    game.run(1.75);
+    EXPECT_NEAR(toasts.front()->y(), start - 40, 1);
+    game.run(1.85);
     EXPECT_FALSE(game.sees("toast"));
 }
 

@@ -146,6 +146,10 @@ gui::Component* Album::topPanel() const {
 void Album::shoot(const std::string& name) {
     _game.waitForWindows();
     _game.step();
+    snap(name);
+}
+
+void Album::snap(const std::string& name) {
     _game.savePicture((_folder / (name + ".png")).string());
     inspect(name);
 }

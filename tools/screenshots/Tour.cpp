@@ -1,8 +1,10 @@
 // Takes the game through every screen, and every page of every panel, in each language and on each
 // shape of screen, and saves the pictures: screenshots DIR [gtest flags]. Each tour is a test, so
-// --gtest_filter picks some, and a button that a player could not tap fails its tour.
+// --gtest_filter picks some, and a button that a player could not tap fails its tour. The mini-games'
+// moments in mid-play are taken by the tours of InPlay.cpp.
 
 #include "Album.h"
+#include "Visits.h"
 #include "engine/gui/Root.h"
 #include "engine/gui/Widgets.h"
 #include "foundation/Defines.h"
@@ -38,38 +40,6 @@
 
 namespace lk {
 namespace {
-
-std::filesystem::path gFolder;
-
-struct Shape {
-    std::string name;
-    Screen screen;
-};
-
-struct Visit {
-    std::string language;
-    Shape shape;
-
-    HeadlessPlatform::Settings settings() const { return {.screen = shape.screen, .language = language}; }
-    std::string folder() const { return language + "-" + shape.name; }
-};
-
-void PrintTo(const Visit& visit, std::ostream* out) {
-    *out << visit.folder();
-}
-
-std::vector<Visit> everyVisit() {
-    const Shape shapes[]{
-        {"640x960", {{640, 960}, {0, 0, 640, 960}}},
-        // A tall phone whose notch takes 60 px at the top and whose gesture bar takes 90 at the bottom.
-        {"1080x2340", {{1080, 2340}, {0, 90, 1080, 2190}}},
-    };
-    std::vector<Visit> visits;
-    for (const char* language : {"zh", "en", "ja"})
-        for (const Shape& shape : shapes)
-            visits.push_back({language, shape});
-    return visits;
-}
 
 constexpr int kPlentyOfCoins = 50000;
 
@@ -438,8 +408,7 @@ TEST_P(Tour, OfTheMinigames) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, Tour, testing::ValuesIn(everyVisit()),
-                         [](const auto& test) { return test.param.language + "_" + test.param.shape.name; });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, Tour, testing::ValuesIn(everyVisit()), nameOf);
 
 } // namespace
 } // namespace lk

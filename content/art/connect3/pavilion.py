@@ -76,18 +76,19 @@ def pond():
 
 def tray():
     width, height = COLUMNS * UNIT, ROWS * UNIT
-    # The sides are narrow: on the tallest phones the board leaves only a few pixels at the screen's edges.
-    body = fill(rounded(-6, -4, width + 16, height + 26, 20), "#140A1E", 0.35)
-    frame = rounded(-5, -13, width + 10, height + 26, 18)
+    # On the tallest phones the cells leave a margin of only 6 of these pixels at each side of the screen,
+    # so the sides of the frame lie over the cells' own padding and nothing reaches beyond 2 pixels.
+    body = fill(rounded(-2, -4, width + 4, height + 26, 20), "#140A1E", 0.35)
+    frame = rounded(-0.5, -13, width + 1, height + 26, 18)
     body += gradient(frame, "#D8452F", "#9E2626") + stroke(frame, INK, 3)
-    body += gradient(rounded(0, 0, width, height, 14), "#2A1830", "#35191A")
+    body += gradient(rounded(1.5, 0, width - 3, height, 14), "#2A1830", "#35191A")
     for column in range(COLUMNS):
         for row in range(ROWS):
             cell = rounded(column * UNIT + 3, row * UNIT + 3, UNIT - 6, UNIT - 6, 14)
             body += fill(cell, "#B98AA8", 0.2 if (column + row) % 2 else 0.1)
-    body += stroke(rounded(-1, -1, width + 2, height + 2, 14), GOLD, 3)
+    body += stroke(rounded(1.5, -1, width - 3, height + 2, 14), GOLD, 3)
     fitting = solid("M-11 34V6Q-11-15 10-15H38Q40-3 28-2H14Q2-2 2 10V24Q1 36-11 34Z", GOLD)
-    corners = both_sides(place(fitting, 5, 0), width / 2)
+    corners = both_sides(place(fitting, 9, 0), width / 2)
     return place(body + corners + place(corners, width, height, angle=180), 20, 25)
 
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace lk {
 
@@ -13,16 +15,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Runs a callback. Any error but a FatalError abandons only that callback, and is logged.
+/// Runs a callback and gives the text of the error that abandoned it, if any. A FatalError passes through.
 template <class Callback>
-void guarded(Callback&& callback) {
+std::optional<std::string> errorOf(Callback&& callback) {
     try {
         callback();
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
-        logError(error.what());
+        return error.what();
     }
+    return std::nullopt;
+}
+
+/// Runs a callback. Any error but a FatalError abandons only that callback, and is logged.
+template <class Callback>
+void guarded(Callback&& callback) {
+    if (const auto error = errorOf(callback))
+        logError(*error);
 }
 
 } // namespace lk

@@ -52,15 +52,19 @@ Renderer::Renderer(Window& window) : _window(window) {
     const Uint32 flags = window.refreshRate() >= kSlowestToWaitFor ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer.reset(required(SDL_CreateRenderer(window.handle(), -1, flags), "The display cannot be drawn on"));
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _takesMipmaps = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
+                    SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
 }
 
 void Renderer::prepare(std::span<const Texture> pages) {
-    std::vector<std::future<void>> decodings;
+    std::vector<std::future<std::vector<TexelRows>>> decodings;
     for (const Texture& page : pages)
-        decodings.push_back(std::async(std::launch::async, [&page] { page.pixels(); }));
+        decodings.push_back(std::async(std::launch::async, [this, &page] { return halvingsOf(page); }));
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        decodings[i].get();
-        uploaded(pages[i]);
+        const std::vector<TexelRows> halvings = decodings[i].get();
+        if (!pages[i].upload())
+            made(pages[i], halvings);
     }
 }
 
@@ -100,39 +104,60 @@ void Renderer::draw(const DrawList& list, const DrawList::Batch& batch, Vec2 ori
                        batch.indexCount, nullptr, 0);
 }
 
+std::vector<TexelRows> Renderer::halvingsOf(const Texture& page) const {
+    const std::span<const std::uint8_t> pixels = page.pixels();
+    if (!_takesMipmaps || !page.isPacked())
+        return {};
+    return halvings(pixels, page.size(), atlas_format::kHalvings);
+}
+
 SDL_Texture* Renderer::uploaded(const Texture& texture) {
     if (const auto* known = static_cast<const UploadedTexture*>(texture.upload().get())) {
         if (texture.changedArea().width > 0)
             update(known->texture, texture, texture.changedArea());
         return known->texture;
     }
+    return made(texture, halvingsOf(texture));
+}
 
+SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>& halvings) {
     SDL_Texture* made = required(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                    texture.size().x, texture.size().y),
                                  "The display cannot hold the game's pictures");
     texture.upload() = std::make_unique<UploadedTexture>(this, made);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    if (!halvings.empty())
+        addMipmaps(made, texture.size(), halvings);
     update(made, texture, RectInt::between({0, 0}, texture.size()));
-    if (texture.isPacked())
-        addMipmaps(made);
     return made;
 }
 
 // Art that is drawn much smaller than its texels shimmers without them. SDL has no call for this, but
-// leaves alone what is set on its OpenGL texture.
-void Renderer::addMipmaps(SDL_Texture* texture) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_renderer.get(), &info) != 0 || std::string_view(info.name) != "opengl" ||
-        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+// leaves alone what is set on its OpenGL texture. The copies are made beforehand, because a software
+// renderer would make them on the main thread, and slowly. Room for all of them is made at once: given
+// one at a time, the driver would hold each apart until the first draw, and some never come.
+void Renderer::addMipmaps(SDL_Texture* texture, Vec2i size, const std::vector<TexelRows>& halvings) {
+    float texelsAcross = 0;
+    float texelsDown = 0;
+    if (SDL_GL_BindTexture(texture, &texelsAcross, &texelsDown) != 0)
         return;
-    if (SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
+    // Anything but a plain two-dimensional texture of exactly the page's size cannot take the copies.
+    if (texelsAcross == 1 && texelsDown == 1) {
+        const auto levels = static_cast<GLsizei>(halvings.size() + 1);
+        glFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D")(GL_TEXTURE_2D, levels, GL_RGBA8,
+                                                                                      size.x, size.y);
+        glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+        const auto write = glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+        for (GLint level = 1; level < levels; ++level) {
+            const TexelRows& copy = halvings[level - 1];
+            write(GL_TEXTURE_2D, level, 0, 0, copy.size.x, copy.size.y, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
+        }
         constexpr float kSharpening = -0.5F; // in halvings
         const auto set = glFunction<decltype(glTexParameterf)>("glTexParameterf");
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, atlas_format::kHalvings);
+        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels - 1));
         set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
-        glFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
     }
     SDL_GL_UnbindTexture(texture);
 }

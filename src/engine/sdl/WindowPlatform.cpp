@@ -3,15 +3,30 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/services/Files.h"
 
+#include <malloc.h>
+
 #include <cstring>
 #include <ctime>
 #include <random>
 
 namespace lk::sdl {
+namespace {
+
+/// Pages are decoded for the display and dropped once it has them: tens of mebibytes that the heap
+/// would otherwise keep after the first was freed, since the C library raises its bar for giving
+/// large blocks back each time it does. A fixed bar sends them back for good.
+void returnLargeBlocks() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
+} // namespace
 
 WindowPlatform::WindowPlatform(const std::string& name, const std::string& title)
     : _assetFolder(programFolder() + "/assets"), _display(title), _dataFolder(name), _audio(_assetFolder + "/audio"),
-      _reminders(_dataFolder.path(), title, iconPath()), _window(title, iconPath()), _renderer(_window) {}
+      _reminders(_dataFolder.path(), title, iconPath()), _window(title, iconPath()), _renderer(_window) {
+    returnLargeBlocks();
+}
 
 double WindowPlatform::realSeconds() const {
     timespec now;

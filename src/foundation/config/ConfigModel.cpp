@@ -30,17 +30,10 @@ namespace {
 
 /// The game draws from every sheet, and falls back to the first level row, so none may be empty.
 void refuseEmptyLists(const TXCsvData& data) {
-    const std::pair<const char*, bool> lists[]{
-        {"caiyaoList", data.caiyaoList.empty()},         {"coefList", data.coefList.empty()},
-        {"equipmentList", data.equipmentList.empty()},   {"itemList", data.itemList.empty()},
-        {"jqlanguageList", data.jqlanguageList.empty()}, {"levelList", data.levelList.empty()},
-        {"minigameList", data.minigameList.empty()},     {"missionList", data.missionList.empty()},
-        {"rencaiList", data.rencaiList.empty()},         {"shicaiList", data.shicaiList.empty()},
-        {"staticitemList", data.staticitemList.empty()}, {"uilanguageList", data.uilanguageList.empty()},
-    };
-    for (const auto& [name, isEmpty] : lists)
-        if (isEmpty)
-            throw std::runtime_error(std::string("its list ") + name + " is empty");
+    TXCsvData::forEachSheet(data, [](const std::string& name, const auto& list, const auto&, auto) {
+        if (list.empty())
+            throw std::runtime_error("its list " + name + " is empty");
+    });
 }
 
 } // namespace

@@ -44,6 +44,8 @@ public:
     }
     const Row& operator[](Key key) const { return at(key); }
 
+    [[nodiscard]] std::string_view sheet() const { return _sheet; }
+
 private:
     const char* _sheet;
     std::unordered_map<Key, const Row*> _rows;

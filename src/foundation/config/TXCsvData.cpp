@@ -192,7 +192,7 @@ void read(const RowReader& in, TXCsvUilanguage& row) {
 }
 
 template <class Row>
-void readList(const Json& document, const char* name, std::vector<Row>& list) {
+void readList(const Json& document, const std::string& name, std::vector<Row>& list) {
     const auto rows = document.find(name);
     if (rows == document.end() || !rows->is_array())
         throw std::runtime_error(fmt::format("it has no list {}", name));
@@ -208,34 +208,14 @@ void readList(const Json& document, const char* name, std::vector<Row>& list) {
 TXCsvData TXCsvData::CreateFromJSON(std::string_view text) {
     const Json document = Json::parse(text);
     TXCsvData data;
-    readList(document, "caiyaoList", data.caiyaoList);
-    readList(document, "coefList", data.coefList);
-    readList(document, "equipmentList", data.equipmentList);
-    readList(document, "itemList", data.itemList);
-    readList(document, "jqlanguageList", data.jqlanguageList);
-    readList(document, "levelList", data.levelList);
-    readList(document, "minigameList", data.minigameList);
-    readList(document, "missionList", data.missionList);
-    readList(document, "rencaiList", data.rencaiList);
-    readList(document, "shicaiList", data.shicaiList);
-    readList(document, "staticitemList", data.staticitemList);
-    readList(document, "uilanguageList", data.uilanguageList);
+    forEachSheet(data,
+                 [&document](const std::string& name, auto& list, auto&, auto) { readList(document, name, list); });
     return data;
 }
 
 void TXCsvData::MakeDic() {
-    caiyaoDic.index(caiyaoList, &TXCsvCaiyao::id);
-    coefDic.index(coefList, &TXCsvCoef::coefId);
-    equipmentDic.index(equipmentList, &TXCsvEquipment::id);
-    itemDic.index(itemList, &TXCsvItem::id);
-    jqlanguageDic.index(jqlanguageList, &TXCsvJqlanguage::id);
-    levelDic.index(levelList, &TXCsvLevel::level);
-    minigameDic.index(minigameList, &TXCsvMinigame::id);
-    missionDic.index(missionList, &TXCsvMission::id);
-    rencaiDic.index(rencaiList, &TXCsvRencai::id);
-    shicaiDic.index(shicaiList, &TXCsvShicai::id);
-    staticitemDic.index(staticitemList, &TXCsvStaticitem::id);
-    uilanguageDic.index(uilanguageList, &TXCsvUilanguage::id);
+    forEachSheet(*this,
+                 [](const std::string&, const auto& list, auto& dic, auto keyColumn) { dic.index(list, keyColumn); });
 }
 
 } // namespace lk

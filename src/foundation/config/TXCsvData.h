@@ -41,6 +41,27 @@ struct TXCsvData {
     SheetDic<int, TXCsvShicai> shicaiDic{"shicai"};
     SheetDic<int, TXCsvStaticitem> staticitemDic{"staticitem"};
     SheetDic<std::string_view, TXCsvUilanguage> uilanguageDic{"uilanguage"};
+
+    /// Calls `visit(listName, list, dic, keyColumn)` for each sheet, in the document's order. A list is
+    /// named in the document after its sheet: "caiyaoList" for "caiyao".
+    template <class Data, class Visit>
+    static void forEachSheet(Data& data, Visit visit) {
+        const auto sheet = [&visit](auto& list, auto& dic, auto keyColumn) {
+            visit(std::string(dic.sheet()) + "List", list, dic, keyColumn);
+        };
+        sheet(data.caiyaoList, data.caiyaoDic, &TXCsvCaiyao::id);
+        sheet(data.coefList, data.coefDic, &TXCsvCoef::coefId);
+        sheet(data.equipmentList, data.equipmentDic, &TXCsvEquipment::id);
+        sheet(data.itemList, data.itemDic, &TXCsvItem::id);
+        sheet(data.jqlanguageList, data.jqlanguageDic, &TXCsvJqlanguage::id);
+        sheet(data.levelList, data.levelDic, &TXCsvLevel::level);
+        sheet(data.minigameList, data.minigameDic, &TXCsvMinigame::id);
+        sheet(data.missionList, data.missionDic, &TXCsvMission::id);
+        sheet(data.rencaiList, data.rencaiDic, &TXCsvRencai::id);
+        sheet(data.shicaiList, data.shicaiDic, &TXCsvShicai::id);
+        sheet(data.staticitemList, data.staticitemDic, &TXCsvStaticitem::id);
+        sheet(data.uilanguageList, data.uilanguageDic, &TXCsvUilanguage::id);
+    }
 };
 
 } // namespace lk

@@ -161,11 +161,7 @@ void NewbeGuideModel::recalcNextStep() {
 
 void NewbeGuideModel::markGuideStepFinish(int step) {
     const NewbeGuideVO row{step, RealTimeUtils::getNowRealWorld()};
-    const bool isNew = _guideVODic.insert_or_assign(row.id, row.data).second;
-    if (isNew)
-        saveDb().insert(row);
-    else
-        saveDb().update(row);
+    storeRowById(_guideVODic, row, row.data);
 }
 
 void NewbeGuideModel::validateEventListeners() {

@@ -12,7 +12,7 @@
 #include "model/MapModel.h"
 #include "scene/DinerSceneView.h"
 #include "scene/SceneUi.h"
-#include "scene/furniture/VWStaticItem.h"
+#include "scene/VWWorldObj.h"
 
 namespace lk {
 namespace {
@@ -23,12 +23,10 @@ constexpr float kZoomPerWheelNotch = 1;
 constexpr float kZoomSmoothSeconds = 0.025F;
 constexpr float kFocusSeconds = 0.8F;
 constexpr float kDiveSeconds = 2;
-/// The middle of the view that the HUD leaves free, with room for a tip, as a share of each side.
-const Vec2 kPlainView{0.7F, 0.5F};
 
 /// The pointer is the camera's: no widget is under it, and it is carrying no furniture.
 bool mayAct() {
-    return !VWStaticItem::isDragging() && !engine().ui().isPointerOverWidget();
+    return !VWWorldObj::isDragging() && !engine().ui().isPointerOverWidget();
 }
 
 /// Unlike std::clamp, this allows `low` above `high`, as for a map narrower than the view.
@@ -70,13 +68,6 @@ void CamController::focusAtTile(Vec2i tile, bool isAnimated) {
 
 void CamController::focusAtCenter(bool isAnimated) {
     focusAtTile({GameFacade::mMap->centerTileX(), GameFacade::mMap->centerTileY()}, isAnimated);
-}
-
-void CamController::bringIntoView(const Rect& area) {
-    const Vec2 reach = halfView() * kPlainView;
-    const Rect plainView = Rect::between(_camera.position() - reach, _camera.position() + reach);
-    if (!plainView.contains(area.min()) || !plainView.contains(area.max()))
-        focusAtPx(area.center(), true);
 }
 
 void CamController::dive() {

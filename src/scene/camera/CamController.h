@@ -25,8 +25,6 @@ public:
     void focusAtPx(Vec2 worldPoint, bool isAnimated);
     void focusAtTile(Vec2i tile, bool isAnimated);
     void focusAtCenter(bool isAnimated);
-    /// Glides to a rectangle of the world, unless it is in plain view already, well clear of the HUD.
-    void bringIntoView(const Rect& area);
 
     float distance() const { return _distance; }
     /// Pulls back as far as it goes.

@@ -20,14 +20,6 @@ bool isSample(const VWStaticItem& item) {
     return item.vo()->id == 0;
 }
 
-/// Moves a row together with its mark on the map.
-void place(StaticItemVO& row, Vec2i tile, TXDirection direction) {
-    GameFacade::mMap->removeObstruct(row.tile());
-    GameFacade::mMap->addObstruct(tile);
-    row.setTile(tile);
-    row.direction = direction;
-}
-
 /// Moves a row if the rules allow it; otherwise gives the text key of the reason.
 std::optional<std::string_view> tryToPlace(StaticItemVO& row, Vec2i tile, TXDirection direction) {
     const MapModel& map = *GameFacade::mMap;
@@ -36,10 +28,10 @@ std::optional<std::string_view> tryToPlace(StaticItemVO& row, Vec2i tile, TXDire
 
     const Vec2i rollbackTile = row.tile();
     const TXDirection rollbackDirection = row.direction;
-    place(row, tile, direction);
+    SuggestItemPosHelper::moveRow(row, tile, direction);
     const auto reason = SuggestItemPosHelper::zxInvalidReason();
     if (reason)
-        place(row, rollbackTile, rollbackDirection);
+        SuggestItemPosHelper::moveRow(row, rollbackTile, rollbackDirection);
     return reason;
 }
 
@@ -131,7 +123,11 @@ void DecorationMode::zxMoveItem(Vec2i tile) {
 void DecorationMode::rotateSelectedItem() {
     if (!_selectedStaticItem)
         return;
+    // Turning writes the row; it keeps the new facing only if the placement passes.
+    StaticItemVO& row = *_selectedStaticItem->vo();
+    const TXDirection lastValid = row.direction;
     _selectedStaticItem->setDirection(TXMath::getRightDirection(_selectedStaticItem->getDirection()));
+    row.direction = lastValid;
     zxTryMoveItem();
 }
 

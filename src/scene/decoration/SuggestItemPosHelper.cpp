@@ -28,8 +28,7 @@ bool hasAisles(const StaticItemVO& piece) {
 bool suggestTryPos(StaticItemVO& sample, Vec2i tile) {
     if (!isFree(tile))
         return false;
-    GameFacade::mMap->addObstruct(tile);
-    sample.setTile(tile);
+    markRowAt(sample, tile);
     for (const TXDirection direction : {TXDirection::BR, TXDirection::BL}) {
         sample.direction = direction;
         if (!zxInvalidReason())
@@ -68,6 +67,17 @@ std::vector<Vec2i> tilesFromFarCorner(const RectInt& area) {
 }
 
 } // namespace
+
+void markRowAt(StaticItemVO& row, Vec2i tile) {
+    GameFacade::mMap->addObstruct(tile);
+    row.setTile(tile);
+}
+
+void moveRow(StaticItemVO& row, Vec2i tile, TXDirection direction) {
+    GameFacade::mMap->removeObstruct(row.tile());
+    markRowAt(row, tile);
+    row.direction = direction;
+}
 
 std::optional<std::string_view> zxInvalidReason() {
     const DinerModel& diner = *GameFacade::mDiner;

@@ -51,6 +51,7 @@ bool VWStaticItem::isWorkplace() const {
 
 void VWStaticItem::setDirection(TXDirection direction) {
     _direction = direction;
+    _vo->direction = direction;
     const int resId = sheets().staticitemDic[_vo->csvId].resId;
     _itemSpr.sprite = isWorkplace() ? GameFacade::mSpriteRes->getStaticItemFrame(resId, direction)
                                     : GameFacade::mSpriteRes->getStaticItemFrame(resId);

@@ -24,7 +24,8 @@ public:
     const std::shared_ptr<StaticItemVO>& vo() const { return _vo; }
     /// One of Defines::STATICITEM_TYPE_*.
     int type() const { return _type; }
-    /// Turns the view, and not the row.
+    /// Turns the view and writes the facing into the row, in memory: decoration mode saves a row, or
+    /// gives it back its last valid facing.
     void setDirection(TXDirection direction);
 
     /// The customer on a chair, the chef at a stove, the cashier at a counter; or null.
@@ -42,8 +43,6 @@ public:
     bool isHighLightOn() const { return highlight() != nullptr; }
     void setHighLightColor(bool isGreen);
     VWStaticItemHighLight* highlight() const { return _highlight.get(); }
-    /// Whether any piece is under the player's finger, so that the camera must hold still.
-    static bool isDragging() { return dragged.get() != nullptr; }
 
     // The player's own work: VWStaticItemWork.cpp
 
@@ -83,8 +82,6 @@ private:
     void onPlayerJieZhangFinish();
     /// Fills a progress bar over the piece, then calls `onFinish`.
     void beginPlayerWork(float seconds, TXTimer::Callback onFinish);
-
-    static inline Ref<VWStaticItem> dragged;
 
     std::shared_ptr<StaticItemVO> _vo;
     int _type;

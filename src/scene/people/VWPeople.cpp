@@ -162,19 +162,10 @@ void VWPeople::update() {
 }
 
 void VWPeople::setTimePaused(bool isPaused) {
-    if (!isPaused)
-        setAlpha(1);
     if (std::exchange(_timePaused, isPaused) == isPaused || _moveTweenId == 0)
         return;
     pauseTween(_moveTweenId, isPaused);
     _body.setEnabled(!isPaused);
-}
-
-void VWPeople::fadeIfHiding(const VWWorldObj& object) {
-    constexpr Rect kInFront{-0.8F, -Defines::PEOPLE_TALL, 1.6F, Defines::PEOPLE_TALL + Defines::TX_TILEMAP_Y_STEP};
-    constexpr float kSeeThrough = 0.25F;
-    if (kInFront.contains(position() - object.position()))
-        setAlpha(kSeeThrough);
 }
 
 } // namespace lk

@@ -27,8 +27,6 @@ public:
 
     /// Freezes the walk, the animation and the tick.
     void setTimePaused(bool isPaused);
-    /// Turns see-through until time resumes, if it stands between `object` and the viewer.
-    void fadeIfHiding(const VWWorldObj& object);
 
 protected:
     VWPeople(int headId, int bodyId, TXDirection direction, Vec2i tile);

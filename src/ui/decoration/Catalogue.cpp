@@ -1,15 +1,8 @@
 #include "ui/decoration/Catalogue.h"
 
-#include "foundation/GameFacade.h"
 #include "foundation/config/TXLanguageService.h"
-#include "ui/UIViewController.h"
-#include "ui/hud/UIMain.h"
 
 namespace lk {
-
-CatalogueBookmarks& Catalogue::bookmarks() {
-    return GameFacade::vUI->uiMain().bottomZx().bookmarks();
-}
 
 void Catalogue::openAt(std::string_view titleKey, float& lastScrollY) {
     _lastScrollY = &lastScrollY;

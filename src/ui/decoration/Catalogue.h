@@ -4,7 +4,7 @@
 
 namespace lk {
 
-/// Where the player left each of the three catalogues. It lasts as long as the game runs, and is not saved.
+/// Where the player left each of the three catalogues.
 struct CatalogueBookmarks {
     int furnitureType = 1;
     float furnitureScrollY = 0;
@@ -18,9 +18,12 @@ class Catalogue : public ModalPanel {
 public:
     /// Adds the rows anew, and scrolls to the bookmark.
     void refreshList();
+    /// For a game that starts anew in this process: every catalogue opens at its start again.
+    static void forgetBookmarks() { _bookmarks = {}; }
 
 protected:
-    static CatalogueBookmarks& bookmarks();
+    /// Shared by every opening of the catalogues for as long as the game runs; not saved.
+    static CatalogueBookmarks& bookmarks() { return _bookmarks; }
 
     template <class... Args>
     void openCatalogue(std::string_view titleKey, float& lastScrollY, Signal<Args...>& onChosen) {
@@ -35,6 +38,7 @@ protected:
 private:
     void openAt(std::string_view titleKey, float& lastScrollY);
 
+    static inline CatalogueBookmarks _bookmarks;
     float* _lastScrollY = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/decoration/Catalogue.h"
 #include "ui/decoration/UIUpgradePanel.h"
 
 namespace lk {
@@ -16,12 +15,9 @@ public:
     void init();
     void refresh() { _upgradePanel->refresh(); }
 
-    CatalogueBookmarks& bookmarks() { return _bookmarks; }
-
 private:
     void onStaticItemSelected(const VWStaticItem& item);
 
-    CatalogueBookmarks _bookmarks;
     gui::Child<gui::Controller> _state{this, "state"};
     gui::Child<UIUpgradePanel> _upgradePanel{this, "upgradePanel"};
     gui::Child<gui::Button> _buyBtn{this, "buyBtn"};

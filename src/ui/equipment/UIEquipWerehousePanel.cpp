@@ -8,6 +8,7 @@
 #include "model/OwnItemsModel.h"
 #include "ui/equipment/UIEquipCombinePanel.h"
 #include "ui/equipment/UIEquipMeltPanel.h"
+#include "ui/staff/EmployeePanel.h"
 
 namespace lk {
 
@@ -40,7 +41,7 @@ void UIEquipWerehousePanel::initForList() {
 
 void UIEquipWerehousePanel::initUseForEmployee(std::shared_ptr<EmployeeVO> employee) {
     _employee = std::move(employee);
-    GameFacade::nGamedataEmployeeDeleted.addListener(this, &UIEquipWerehousePanel::onEmployeeDeleted);
+    closeWhenEmployeeLeaves(*this, *_employee);
     init(localizedFormat("给p0装备", _employee->name));
 }
 
@@ -61,11 +62,6 @@ void UIEquipWerehousePanel::refresh() {
     _empty->setSelectedPage(_list->rowCount() == 0 ? "yes" : "no");
     for (int i = 0; i < _itemLabels.size(); ++i)
         _itemLabels[i]->showOwned(Defines::ITEMID_JINGHUA1 + i);
-}
-
-void UIEquipWerehousePanel::onEmployeeDeleted(int id) {
-    if (id == _employee->id)
-        close();
 }
 
 } // namespace lk

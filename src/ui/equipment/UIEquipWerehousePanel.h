@@ -56,7 +56,6 @@ public:
 private:
     void init(std::string_view title);
     void refresh();
-    void onEmployeeDeleted(int id);
 
     std::shared_ptr<EmployeeVO> _employee;
     gui::Child<gui::Controller> _empty{this, "empty"};

@@ -10,18 +10,8 @@ public:
     static constexpr auto URL = "ui://yt01afw4h2lqav";
 };
 
-/// Short messages that drift up near the top of the screen. All drift at one speed and a new one takes
-/// the highest free place, so that none ever covers another.
-class Toasts {
-public:
-    void show(const std::string& text);
-
-private:
-    void makeRoomFor(const std::string& text);
-    [[nodiscard]] float firstFreeTop(float top, float height) const;
-
-    /// Oldest first.
-    std::vector<Ref<UIOutLabel>> _labels;
-};
+/// A short message that drifts up near the top of the screen for 3.5 s and then goes. It is added on
+/// top of the root, so a window opened later covers it; toasts shown close together overlap.
+void showToast(const std::string& text);
 
 } // namespace lk

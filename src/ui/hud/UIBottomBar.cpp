@@ -62,22 +62,10 @@ void flyToWarehouse(gui::Button& warehouseBtn, Vec2 from, int itemId) {
 } // namespace
 
 void UIBottomBar::init() {
-    initCooldowns();
+    _ygBtnCdHelper.emplace(*_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE, [this] { refreshBubbles(); });
+    _xiaozhenMenu->init([this] { toggleTownMenu(); }, [this] { refreshBubbles(); });
     initButtons();
     listen();
-}
-
-void UIBottomBar::initCooldowns() {
-    const auto showCooldown = [this](CooldownButton& button, int unlockId, int cdType) {
-        _cdHelpers.emplace_back(button, unlockId, cdType, [this] { refreshBubbles(); });
-    };
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    showCooldown(*town._lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
-    showCooldown(*_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE);
-    showCooldown(*town._recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
-    showCooldown(*town._gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
-    showCooldown(*town._djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
-    town._yfBtn->init();
 }
 
 void UIBottomBar::initButtons() {
@@ -93,16 +81,6 @@ void UIBottomBar::initButtons() {
     _settingsBtn->onClick(this, OpenPanel::settings);
     _turboBtn->onClick(this, &UIBottomBar::startTurbo);
     _turboBtn->setVisible(false);
-
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    town._title->setText(localized("titleTown"));
-    town._closeButton->onClick(this, &UIBottomBar::toggleTownMenu);
-    initButton(*town._recruitBtn, "menuRecruit", OpenPanel::staffMarket);
-    initButton(*town._lhBtn, "menuLh", OpenPanel::ingredientShop);
-    initButton(*town._gjpBtn, "menuGjp", OpenPanel::workshop);
-    initButton(*town._yfBtn, "menuYf", OpenPanel::dishDevelopment);
-    initButton(*town._djsdBtn, "menuDjsd", OpenPanel::propsStore);
-    initButton(*town._dyyBtn, "menuDyy", OpenPanel::cinema);
 }
 
 void UIBottomBar::listen() {
@@ -125,15 +103,13 @@ void UIBottomBar::listen() {
 
 void UIBottomBar::refresh() {
     onUnlockedList();
-    for (UIBottomBtnCdHelper& cooldown : _cdHelpers)
-        cooldown.refresh();
-    _xiaozhenMenu->_yfBtn->refresh();
+    _ygBtnCdHelper->refresh();
+    _xiaozhenMenu->refresh();
     refreshBubbles();
 }
 
 void UIBottomBar::setTownMenuOpen(bool isOpen) {
     _xiaozhen->setSelectedIndex(isOpen ? kMenuOpen : kMenuClosed);
-    onTownMenuToggled.dispatch(isOpen);
 }
 
 void UIBottomBar::toggleTownMenu() {
@@ -142,14 +118,9 @@ void UIBottomBar::toggleTownMenu() {
 }
 
 void UIBottomBar::onUnlockedList() {
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
     _ygBtn->setEnabled(isUnlocked(Defines::UNLOCK_EMP_MANAGE));
     _mapBtn->setEnabled(isUnlocked(Defines::UNLOCK_XIAOZHEN));
-    town._yfBtn->setEnabled(isUnlocked(Defines::UNLOCK_YANFA));
-    town._gjpBtn->setEnabled(isUnlocked(Defines::UNLOCK_GONGJIANGPU));
-    town._lhBtn->setEnabled(isUnlocked(Defines::UNLOCK_LIANGHANG));
-    town._recruitBtn->setEnabled(isUnlocked(Defines::UNLOCK_RENCAISHICHANG));
-    town._djsdBtn->setEnabled(isUnlocked(Defines::UNLOCK_PROPSSTORE));
+    _xiaozhenMenu->refreshLocks();
 }
 
 void UIBottomBar::onUnlocked(int unlockId) {
@@ -185,11 +156,7 @@ void UIBottomBar::refreshBubbles() {
     const bool wantsDish = (isWaiting(Defines::GUIDE_YanFa) || isUnlocked(Defines::UNLOCK_YANFA)) &&
                            !GameFacade::mCaiYao->isCaiYaoDeveloping();
     const bool wantsProps = isWaiting(Defines::GUIDE_PropsStore);
-    const UIBottomXiaoZhen& town = *_xiaozhenMenu;
-    castOrRemove(*town._recruitBtn, wantsStaff);
-    castOrRemove(*town._gjpBtn, wantsWorkshop);
-    castOrRemove(*town._yfBtn, wantsDish);
-    castOrRemove(*town._djsdBtn, wantsProps);
+    _xiaozhenMenu->showWants({.staff = wantsStaff, .workshop = wantsWorkshop, .dish = wantsDish, .props = wantsProps});
     castOrRemove(*_mapBtn,
                  wantsStaff || wantsWorkshop || wantsDish || wantsProps || hasEnded(CdModel::CD_QUALITY_SHICAI));
 
@@ -207,12 +174,12 @@ void UIBottomBar::checkBubblesForCk() {
     const bool wantsStock = (isUnlocked(Defines::UNLOCK_LIANGHANG) && GameFacade::mShiCai->isShiCaiWarning()) ||
                             isWaiting(Defines::GUIDE_BuyShiCai);
     castOrRemove(*_lsckBtn, wantsStock);
-    castOrRemove(*_xiaozhenMenu->_lhBtn, wantsStock || hasEnded(CdModel::CD_QUALITY_SHICAI));
+    _xiaozhenMenu->showIngredientShopBubble(wantsStock || hasEnded(CdModel::CD_QUALITY_SHICAI));
 }
 
 void UIBottomBar::checkBubbles4Theater() {
-    castOrRemove(*_xiaozhenMenu->_dyyBtn,
-                 GameFacade::mNewbeGuide->isAllGuideFinished() && !GameFacade::mCd->isInCd(CdModel::CD_THEATER));
+    _xiaozhenMenu->showCinemaBubble(GameFacade::mNewbeGuide->isAllGuideFinished() &&
+                                    !GameFacade::mCd->isInCd(CdModel::CD_THEATER));
 }
 
 void UIBottomBar::onStarCollected() {

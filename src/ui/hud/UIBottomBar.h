@@ -3,7 +3,7 @@
 #include "ui/hud/UIBottomBtnCdHelper.h"
 #include "ui/hud/UIBottomXiaoZhen.h"
 
-#include <list>
+#include <optional>
 
 namespace lk {
 
@@ -27,11 +27,7 @@ public:
     /// The player has tapped a popularity token, which counts towards turbo mode.
     void onStarCollected();
 
-    /// With true when the town menu has opened.
-    Signal<bool> onTownMenuToggled;
-
 private:
-    void initCooldowns();
     void initButtons();
     void listen();
     void setTownMenuOpen(bool isOpen);
@@ -42,7 +38,8 @@ private:
     void onItemNumChanged(const std::shared_ptr<OwnItemVO>& item, int change);
     void onOnceWinChanged(int numOpen);
 
-    std::list<UIBottomBtnCdHelper> _cdHelpers;
+    /// Made in init, once the button is bound.
+    std::optional<UIBottomBtnCdHelper> _ygBtnCdHelper;
     /// Tokens tapped since turbo mode was last started.
     int _collectedStar = 0;
 

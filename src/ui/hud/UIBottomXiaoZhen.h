@@ -1,16 +1,38 @@
 #pragma once
 
 #include "ui/hud/FeatureButtons.h"
+#include "ui/hud/UIBottomBtnCdHelper.h"
+
+#include <functional>
+#include <list>
 
 namespace lk {
 
-/// The town (xiaozhen) menu: a button for each building. The bottom bar works them.
+/// The town (xiaozhen) menu: a button for each building, locked until the tutorial opens its feature,
+/// with the building's wait and a red dot when there is something to do there.
 class UIBottomXiaoZhen : public gui::Bound<UIBottomXiaoZhen> {
 public:
     static constexpr auto URL = "ui://yt01afw4q4jjrr";
 
+    /// What the buildings have for the player. The bottom bar works it out, as its map button shows it too.
+    struct Wants {
+        bool staff = false;
+        bool workshop = false;
+        bool dish = false;
+        bool props = false;
+    };
+
+    /// `onClose` runs for the close button; `refreshBubbles` whenever a wait changes or runs out.
+    void init(const std::function<void()>& onClose, const std::function<void()>& refreshBubbles);
+    /// The waits and the development button anew.
+    void refresh();
+    void refreshLocks() const;
+    void showWants(const Wants& wants) const;
+    void showIngredientShopBubble(bool isWanted) const;
+    void showCinemaBubble(bool isWanted) const;
+
 private:
-    friend class UIBottomBar;
+    std::list<UIBottomBtnCdHelper> _cdHelpers;
 
     gui::Child<UIButton1Gjp> _gjpBtn{this, "gjpBtn"};
     gui::Child<UIButton1Rcsc> _recruitBtn{this, "recruitBtn"};

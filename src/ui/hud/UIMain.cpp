@@ -35,8 +35,6 @@ void UIMain::init() {
     _bottom->init();
     _bottomZx->init();
     _top->init();
-    // The log gives way to the town menu, which would cut it in half.
-    _bottom->onTownMenuToggled.addListener(this, [this](bool isOpen) { _town->setSelectedIndex(isOpen ? 1 : 0); });
     GameFacade::nRtOut.addListener(this, &UIMain::onRtOut);
     GameFacade::nMissionPostFinish.addListener(this, &UIMain::onMissionPostFinish);
 }

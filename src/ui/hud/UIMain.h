@@ -33,7 +33,6 @@ private:
 
     std::deque<std::string> _rtLogs;
     gui::Child<gui::Controller> _state{this, "state"};
-    gui::Child<gui::Controller> _town{this, "town"};
     gui::Child<gui::Group> _log{this, "log"};
     gui::Child<gui::Text> _rtOutTf{this, "rtOutTf"};
     gui::Child<UITopBar> _top{this, "top"};

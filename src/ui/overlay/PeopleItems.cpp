@@ -10,36 +10,26 @@
 namespace lk {
 namespace {
 
-constexpr float kRaisedLift = 62;
-/// Any higher, and nobody could tell who is speaking.
-constexpr float kHighestLift = 190;
-constexpr float kLiftPerSecond = 500;
-constexpr float kBubbleGap = 2;
 constexpr float kPatienceTweenSeconds = 0.2F;
 constexpr double kCalmPercent = 50;
 constexpr double kRestlessPercent = 25;
+
+/// A removal belongs to what was shown when it was scheduled: showing something else in the same item
+/// replaces it, and something kept cancels it.
+void scheduleRemoval(const Object& item, TaskId& removal, double duration, TXTimer::Callback remove) {
+    if (duration > 0) {
+        removal = TXTimer::scheduleOnce(&item, std::move(remove), duration, removal);
+    } else {
+        TXTimer::unschedule(removal);
+        removal = 0;
+    }
+}
 
 } // namespace
 
 void UIHeadChat::setText(std::string_view text, double duration) {
     _tf->setText(text);
-    if (duration > 0)
-        TXTimer::scheduleOnce(
-            this, [this] { notifyRemoveSelf(); }, duration);
-}
-
-void UIHeadChat::floatClearOf(std::vector<Rect>& taken, bool isRaised) {
-    const float restingTop = box().y + _helper.lift;
-    Rect place{box().x, restingTop - (isRaised ? kRaisedLift : 0), _bg->width(), _bg->height()};
-    std::ranges::sort(taken, std::greater(), &Rect::yMax);
-    for (const Rect& other : taken) {
-        if (place.overlaps(other))
-            place.y = std::max(other.y - kBubbleGap - place.height, restingTop - kHighestLift);
-    }
-    taken.push_back(place);
-
-    const float reach = std::exchange(_hasSettled, true) ? kLiftPerSecond * engine().deltaTime() : kHighestLift;
-    _helper.lift += std::clamp(restingTop - place.y - _helper.lift, -reach, reach);
+    scheduleRemoval(*this, _removal, duration, [this] { notifyRemoveSelf(); });
 }
 
 void UIHeadChat::notifyRemoveSelf() {
@@ -49,9 +39,7 @@ void UIHeadChat::notifyRemoveSelf() {
 
 void UIEmoji::setIcon(std::string_view url, double duration) {
     _icon->setUrl(url);
-    if (duration > 0)
-        TXTimer::scheduleOnce(
-            this, [this] { notifyRemoveSelf(); }, duration);
+    scheduleRemoval(*this, _removal, duration, [this] { notifyRemoveSelf(); });
 }
 
 void UIEmoji::notifyRemoveSelf() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/Widgets.h"
+#include "foundation/time/TXTimer.h"
 #include "ui/overlay/UIOnSyncSceneHelper.h"
 
 namespace lk {
@@ -16,16 +17,12 @@ public:
     /// With a duration of 0 it stays until it is hidden.
     void setText(std::string_view text, double duration);
     void followPeople(VWPeople& people) { _helper.follow(people); }
-    [[nodiscard]] const VWPeople* speaker() const { return _helper.followPeople(); }
-    /// Floats up until it is clear of the boxes in `taken`, and adds its own to them. `isRaised` tells
-    /// that an emoji or a mission's bubble has the place just over the head.
-    void floatClearOf(std::vector<Rect>& taken, bool isRaised);
 
 private:
     void notifyRemoveSelf();
 
     UIOnSyncSceneHelper _helper{*this};
-    bool _hasSettled = false;
+    TaskId _removal = 0;
     gui::Child<gui::Image> _bg{this, "bg"};
     gui::Child<gui::Text> _tf{this, "tf"};
 };
@@ -43,6 +40,7 @@ private:
     void notifyRemoveSelf();
 
     UIOnSyncSceneHelper _helper{*this};
+    TaskId _removal = 0;
     gui::Child<gui::Loader> _icon{this, "icon"};
 };
 

@@ -40,10 +40,7 @@ void SceneOverlay::hide(Items<Item>& items, const Object& holder) {
 void SceneOverlay::init() {
     setName("overlay");
     syncWithWorld();
-    everyFrameLate([this] {
-        syncWithWorld();
-        makeWayForBubbles();
-    });
+    everyFrameLate([this] { syncWithWorld(); });
     listen();
 }
 
@@ -66,16 +63,6 @@ void SceneOverlay::listen() {
 void SceneOverlay::syncWithWorld() {
     setPosition(TXFGUIHelper::worldToRoot({0, 0}));
     setScale(_desiredUIScale);
-}
-
-void SceneOverlay::makeWayForBubbles() {
-    std::vector<Rect> taken;
-    for (int i = 0; i < childCount(); ++i) {
-        if (auto* chat = dynamic_cast<UIHeadChat*>(&childAt(i))) {
-            const VWPeople* speaker = chat->speaker();
-            chat->floatClearOf(taken, _emoji4People.contains(speaker) || _missionBubble4People.contains(speaker));
-        }
-    }
 }
 
 void SceneOverlay::onHeadChatShow(const HeadChatVO& vo) {

@@ -37,7 +37,6 @@ private:
 
     void listen();
     void syncWithWorld();
-    void makeWayForBubbles();
     void onHeadChatShow(const HeadChatVO& vo);
     void onEmojiShow(const EmojiVO& vo);
     void onNaiXinShow(VWBaiXing& customer);

@@ -20,7 +20,7 @@ void UIOnSyncSceneHelper::syncPosition() {
         return;
     }
     const Vec2 head = _followPeople->worldPosition() + Vec2{0, Defines::PEOPLE_TALL};
-    _ui.setPosition(TXFGUIHelper::worldToFgui(_ui, head) - Vec2{0, lift});
+    _ui.setPosition(TXFGUIHelper::worldToFgui(_ui, head));
 }
 
 } // namespace lk

@@ -20,9 +20,6 @@ public:
     /// Null once the person is gone.
     [[nodiscard]] VWPeople* followPeople() const { return _followPeople.get(); }
 
-    /// How far above its usual place the item floats, to leave room for another.
-    float lift = 0;
-
 private:
     gui::Widget& _ui;
     Ref<VWPeople> _followPeople;

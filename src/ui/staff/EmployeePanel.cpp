@@ -7,15 +7,19 @@ namespace lk {
 void EmployeePanel::openFor(std::shared_ptr<EmployeeVO> vo) {
     _vo = std::move(vo);
     openModal(Dismiss::OnBackgroundTap);
-    GameFacade::nGamedataEmployeeDeleted.addListener(this, [this](int id) {
-        if (id == _vo->id)
-            close();
-    });
+    closeWhenEmployeeLeaves(*this, *_vo);
 }
 
 void EmployeePanel::finishEditing() {
     close();
     GameFacade::nUIReqRefreshEmployee.dispatch(_vo);
+}
+
+void closeWhenEmployeeLeaves(ModalPanel& panel, const EmployeeVO& vo) {
+    GameFacade::nGamedataEmployeeDeleted.addListener(&panel, [&panel, id = vo.id](int goneId) {
+        if (goneId == id)
+            panel.close();
+    });
 }
 
 } // namespace lk

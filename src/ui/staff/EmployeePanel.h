@@ -16,4 +16,7 @@ protected:
     gui::Child<gui::Text> _nameTf{this, "nameTf"};
 };
 
+/// Has a panel about `vo` close if they leave the restaurant while it is open.
+void closeWhenEmployeeLeaves(ModalPanel& panel, const EmployeeVO& vo);
+
 } // namespace lk

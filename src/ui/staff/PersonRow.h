@@ -2,6 +2,7 @@
 
 #include "engine/gui/Widgets.h"
 #include "model/EmployeeVO.h"
+#include "ui/staff/PersonCaption.h"
 
 namespace lk {
 
@@ -13,10 +14,7 @@ protected:
     std::shared_ptr<EmployeeVO> _vo;
 
 private:
-    gui::Child<gui::Image> _portrait{this, "portrait"};
-    gui::Child<gui::Text> _nameTf{this, "nameTf"};
-    gui::Child<gui::Text> _jobTf{this, "jobTf"};
-    gui::Child<gui::Text> _salaryTf{this, "salaryTf"};
+    PersonCaption _caption{this};
     gui::Child<gui::Text> _descTf{this, "descTf"};
 };
 

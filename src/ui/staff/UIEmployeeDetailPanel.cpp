@@ -2,6 +2,7 @@
 
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
+#include "foundation/config/ConfigModel.h"
 #include "foundation/config/TXLanguageService.h"
 #include "model/CdModel.h"
 #include "model/DinerModel.h"
@@ -85,10 +86,7 @@ void UIEmployeeDetailPanel::setUpTraining() {
 }
 
 void UIEmployeeDetailPanel::refresh() {
-    showPortrait(*_portrait, *_icon, *_vo);
-    _nameTf->setText(_vo->name);
-    _jobTf->setText(_vo->getJobString());
-    _salaryTf->setText(std::to_string(_vo->xinzi));
+    _person.show(*_icon, *_vo);
     UIIconBubbleHelper::castOrRemove(*_tiaoXinBtn, isDisloyal(*_vo));
     refreshRadar();
     refreshEquipment();
@@ -119,7 +117,10 @@ void UIEmployeeDetailPanel::refreshEquipment() {
     _hasEquip->setSelectedIndex(hasEquip ? 1 : 0);
     if (hasEquip) {
         _equipIcon->setUrl(OwnItemsModel::getIconUrl(_vo->equipCsvId));
-        _equipDesc->setText(EquipModel::getEquipDesc(_vo->equipCsvId));
+        // The description opens with the piece's name and a blank: the name goes on a line of its own.
+        std::string desc = EquipModel::getEquipDesc(_vo->equipCsvId);
+        desc[sheets().itemDic[_vo->equipCsvId].name.size()] = '\n';
+        _equipDesc->setText(desc);
     }
     UIIconBubbleHelper::castOrRemove(*_equipBtn, isAwaitingEquipment(*_vo));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/staff/EmployeePanel.h"
+#include "ui/staff/PersonCaption.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/CdRefreshHelper.h"
 
@@ -40,10 +41,8 @@ private:
 
     gui::Child<gui::Controller> _hasEquip{this, "hasEquip"};
     gui::Child<gui::Controller> _trainCd{this, "trainCd"};
-    gui::Child<gui::Image> _portrait{this, "portrait"};
+    PersonCaption _person{this};
     gui::Child<gui::Graph> _icon{this, "icon"};
-    gui::Child<gui::Text> _salaryTf{this, "salaryTf"};
-    gui::Child<gui::Text> _jobTf{this, "jobTf"};
     gui::Child<gui::Button> _tiaoXinBtn{this, "tiaoXinBtn"};
     gui::Child<gui::Button> _jobBtn{this, "jobBtn"};
     gui::Child<gui::Button> _fireBtn{this, "fireBtn"};

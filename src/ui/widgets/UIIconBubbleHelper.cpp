@@ -22,13 +22,12 @@ gui::Widget* bubbleOf(const gui::Widget& target) {
     return found == bubbleDicBtnKey.end() ? nullptr : found->bubble.get();
 }
 
+/// The dot stays where it was put, but shows only while its target does, and ends with it.
 void keepWith(gui::Widget& bubble, const gui::Widget* target) {
-    if (!target) {
+    if (target)
+        bubble.setVisible(target->isShown());
+    else
         bubble.dispose();
-        return;
-    }
-    bubble.setPosition({target->box().xMax(), target->box().yMin()});
-    bubble.setVisible(target->isShown());
 }
 
 } // namespace
@@ -38,6 +37,7 @@ void cast(gui::Widget& target) {
         return;
     gui::Component& bubble = gui::create("ui://corepack/IconBubble");
     target.parent()->addChild(bubble);
+    bubble.setPosition({target.box().xMax(), target.box().yMin()});
     keepWith(bubble, &target);
     bubble.everyFrameLate([&bubble, marked = Ref(&target)] { keepWith(bubble, marked.get()); });
     bubble.setScale(kUnseenScale);

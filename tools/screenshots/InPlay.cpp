@@ -1,56 +1,34 @@
-// Pictures of every mini-game in mid-play, in each language and on both shapes of phone, for a person
-// to look at: SCREENSHOTS_DIR/minigames/GAME.MOMENT.LANGUAGE.SHAPE.png. scripts/screenshots runs it.
+// The mini-games in mid-play, their effects and their results, in each language and on each shape of
+// screen: DIR/LANGUAGE-SHAPE/minigames-in-play/GAME-MOMENT.png. The moments are caught as they pass,
+// without waiting for the windows to settle.
 
-#include "minigames/blockshift/BSMainController.h"
-#include "minigames/connect3/Connect3MainController.h"
+#include "Album.h"
+#include "Visits.h"
 #include "minigames/fanfanle/UIFFCardLi.h"
 #include "minigames/frame/MinigameController.h"
-#include "minigames/killmole/UIMoleSlot.h"
-#include "minigames/tappyplane/TappyPlaneMainController.h"
 #include "support/app/ArcadePlayers.h"
 #include "support/app/BoardPlayers.h"
 #include "support/app/MinigameDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace lk {
 namespace {
 
-struct Phone {
-    const char* shape;
-    const char* language;
-    Screen screen;
-};
-
-void PrintTo(const Phone& phone, std::ostream* out) {
-    *out << phone.shape << "_" << phone.language;
-}
-
-constexpr Screen kClassic{};
-/// A tall phone with a notch and a rounded bottom.
-constexpr Screen kTall{.size = {720, 1560}, .safeArea = {0, 96, 720, 1404}};
-
-class Screens : public testing::TestWithParam<Phone> {
+class InPlay : public testing::TestWithParam<Visit> {
 protected:
     void snap(std::string_view moment) {
-        const char* dir = std::getenv("SCREENSHOTS_DIR");
-        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "minigames";
-        std::filesystem::create_directories(folder);
         const std::string scene = MinigameController::running ? MinigameController::running->name : "none";
-        const std::string file =
-            scene + "." + std::string(moment) + "." + GetParam().language + "." + GetParam().shape + ".png";
-        game.savePicture((folder / file).string());
+        album.snap(scene + "-" + std::string(moment));
     }
 
     bool isPlaying() const { return MinigameController::running && !MinigameController::running->isSettled(); }
 
-    MinigameDriver game{{.screen = GetParam().screen, .language = GetParam().language}};
+    MinigameDriver game{GetParam().settings()};
+    Album album{game, gFolder / GetParam().folder() / "minigames-in-play"};
 };
 
-TEST_P(Screens, Match3) {
+TEST_P(InPlay, Match3) {
     game.startMission("Connect3");
     snap("welcome");
     game.tap("yesBtn").waitForWindows();
@@ -70,7 +48,7 @@ TEST_P(Screens, Match3) {
     snap("found");
 }
 
-TEST_P(Screens, BlockPuzzle) {
+TEST_P(InPlay, BlockPuzzle) {
     game.startMission("BlockShift");
     snap("welcome");
     game.tap("yesBtn").waitForWindows();
@@ -87,7 +65,7 @@ TEST_P(Screens, BlockPuzzle) {
     snap("clearing");
 }
 
-TEST_P(Screens, FlyingGame) {
+TEST_P(InPlay, FlyingGame) {
     game.startMission("TappyPlane");
     snap("welcome");
     const double start = game.platform().realSeconds();
@@ -102,7 +80,7 @@ TEST_P(Screens, FlyingGame) {
     snap("ending");
 }
 
-TEST_P(Screens, WhackAMole) {
+TEST_P(InPlay, WhackAMole) {
     game.startMission("KillMole");
     snap("welcome");
     int framesSinceHit = -1;
@@ -119,7 +97,7 @@ TEST_P(Screens, WhackAMole) {
     snap("result");
 }
 
-TEST_P(Screens, CardPairs) {
+TEST_P(InPlay, CardPairs) {
     game.startMission("FanFanLe");
     snap("welcome");
     const double start = game.platform().realSeconds();
@@ -144,16 +122,13 @@ TEST_P(Screens, CardPairs) {
     snap("result");
 }
 
-TEST_P(Screens, Slicing) {
+TEST_P(InPlay, Slicing) {
     game.startMission("QieQieLe");
     game.run(0.5);
     snap("slicing");
 }
 
-INSTANTIATE_TEST_SUITE_P(, Screens,
-                         testing::Values(Phone{"classic", "zh", kClassic}, Phone{"classic", "en", kClassic},
-                                         Phone{"classic", "ja", kClassic}, Phone{"tall", "zh", kTall},
-                                         Phone{"tall", "en", kTall}, Phone{"tall", "ja", kTall}));
+INSTANTIATE_TEST_SUITE_P(EveryScreen, InPlay, testing::ValuesIn(everyVisit()), nameOf);
 
 } // namespace
 } // namespace lk

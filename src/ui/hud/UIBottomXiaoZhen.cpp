@@ -1,0 +1,75 @@
+#include "ui/hud/UIBottomXiaoZhen.h"
+
+#include "foundation/Defines.h"
+#include "foundation/GameFacade.h"
+#include "foundation/config/TXLanguageService.h"
+#include "model/CdModel.h"
+#include "model/tutorial/NewbeGuideModel.h"
+#include "ui/hud/OpenPanel.h"
+#include "ui/widgets/UIIconBubbleHelper.h"
+
+namespace lk {
+namespace {
+
+using UIIconBubbleHelper::castOrRemove;
+
+bool isUnlocked(int unlockId) {
+    return GameFacade::mNewbeGuide->isUnlocked(unlockId);
+}
+
+} // namespace
+
+void UIBottomXiaoZhen::init(const std::function<void()>& onClose, const std::function<void()>& refreshBubbles) {
+    const auto showCooldown = [&](CooldownButton& button, int unlockId, int cdType) {
+        _cdHelpers.emplace_back(button, unlockId, cdType, refreshBubbles);
+    };
+    showCooldown(*_lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
+    showCooldown(*_recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
+    showCooldown(*_gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
+    showCooldown(*_djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
+    _yfBtn->init();
+
+    const auto initButton = [this](gui::Button& button, std::string_view titleKey, void (*open)()) {
+        button.setTitle(localized(titleKey));
+        button.onClick(this, open);
+    };
+    _title->setText(localized("titleTown"));
+    _closeButton->onClick(this, onClose);
+    initButton(*_recruitBtn, "menuRecruit", OpenPanel::staffMarket);
+    initButton(*_lhBtn, "menuLh", OpenPanel::ingredientShop);
+    initButton(*_gjpBtn, "menuGjp", OpenPanel::workshop);
+    initButton(*_yfBtn, "menuYf", OpenPanel::dishDevelopment);
+    initButton(*_djsdBtn, "menuDjsd", OpenPanel::propsStore);
+    initButton(*_dyyBtn, "menuDyy", OpenPanel::cinema);
+}
+
+void UIBottomXiaoZhen::refresh() {
+    for (UIBottomBtnCdHelper& cooldown : _cdHelpers)
+        cooldown.refresh();
+    _yfBtn->refresh();
+}
+
+void UIBottomXiaoZhen::refreshLocks() const {
+    _yfBtn->setEnabled(isUnlocked(Defines::UNLOCK_YANFA));
+    _gjpBtn->setEnabled(isUnlocked(Defines::UNLOCK_GONGJIANGPU));
+    _lhBtn->setEnabled(isUnlocked(Defines::UNLOCK_LIANGHANG));
+    _recruitBtn->setEnabled(isUnlocked(Defines::UNLOCK_RENCAISHICHANG));
+    _djsdBtn->setEnabled(isUnlocked(Defines::UNLOCK_PROPSSTORE));
+}
+
+void UIBottomXiaoZhen::showWants(const Wants& wants) const {
+    castOrRemove(*_recruitBtn, wants.staff);
+    castOrRemove(*_gjpBtn, wants.workshop);
+    castOrRemove(*_yfBtn, wants.dish);
+    castOrRemove(*_djsdBtn, wants.props);
+}
+
+void UIBottomXiaoZhen::showIngredientShopBubble(bool isWanted) const {
+    castOrRemove(*_lhBtn, isWanted);
+}
+
+void UIBottomXiaoZhen::showCinemaBubble(bool isWanted) const {
+    castOrRemove(*_dyyBtn, isWanted);
+}
+
+} // namespace lk
