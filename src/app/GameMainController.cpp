@@ -136,9 +136,9 @@ void GameMainController::onFocusGained() {
 }
 
 void GameMainController::showLoading(std::function<void()> callback) {
-    if (!_onLoadingFinishedCallback)
-        _onLoadingFinishedCallback = std::move(callback);
-    if (++_requestedShowingLoading > 1)
+    if (!onLoadingFinishedCallback)
+        onLoadingFinishedCallback = std::move(callback);
+    if (++requestedShowingLoading > 1)
         return;
     engine().world().onSceneLoaded.addListener(this, &GameMainController::onLoadingSceneLoaded);
     engine().world().loadSceneAsync(LOADING_SCENE_NAME);
@@ -157,11 +157,11 @@ void GameMainController::hideLoading() {
     runLoadingCallback();
     engine().ui().setVisible(true);
     engine().world().unloadScene(LOADING_SCENE_NAME);
-    _requestedShowingLoading = 0;
+    requestedShowingLoading = 0;
 }
 
 void GameMainController::runLoadingCallback() {
-    if (const auto callback = std::exchange(_onLoadingFinishedCallback, nullptr))
+    if (const auto callback = std::exchange(onLoadingFinishedCallback, nullptr))
         guarded(callback);
 }
 

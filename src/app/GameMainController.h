@@ -44,8 +44,8 @@ private:
     ChosenLanguage _chosenLanguage;
     std::unique_ptr<Parts> _parts;
     bool _isGameEntered = false;
-    int _requestedShowingLoading = 0;
-    std::function<void()> _onLoadingFinishedCallback;
+    int requestedShowingLoading = 0;
+    std::function<void()> onLoadingFinishedCallback;
 };
 
 } // namespace lk

@@ -38,10 +38,10 @@ void CaiYaoDevVO::columns(Columns& c) {
 }
 
 void CaiYaoModel::loadActiveCaiYao() {
-    _caiYaoDic.clear();
+    caiYaoDic.clear();
     for (const TXCsvCaiyao& row : sheets().caiyaoList) {
         const auto state = row.developDuration == 0 ? CaiYaoDevState::finished : CaiYaoDevState::notStarted;
-        _caiYaoDic.push_back(std::make_shared<CaiYaoVO>(CaiYaoVO{.csvId = row.id, .devState = state}));
+        caiYaoDic.push_back(std::make_shared<CaiYaoVO>(CaiYaoVO{.csvId = row.id, .devState = state}));
     }
     loadYanFaCaiYaoList();
     startDrive();
@@ -111,7 +111,7 @@ bool CaiYaoModel::checkShouldCurDevelopingFinish() {
 
 void CaiYaoModel::refreshTodayCaiYaos() {
     _todayCaiDan.clear();
-    for (const auto& dish : _caiYaoDic) {
+    for (const auto& dish : caiYaoDic) {
         if (dish->devState != CaiYaoDevState::finished)
             continue;
         const TXCsvCaiyao& row = getCsv(*dish);
@@ -135,15 +135,15 @@ std::shared_ptr<CaiYaoVO> CaiYaoModel::getRandomCaiYao() const {
 }
 
 std::shared_ptr<CaiYaoVO> CaiYaoModel::getCaiYao(int csvId) const {
-    const auto found = std::ranges::find(_caiYaoDic, csvId, &CaiYaoVO::csvId);
-    if (found == _caiYaoDic.end())
+    const auto found = std::ranges::find(caiYaoDic, csvId, &CaiYaoVO::csvId);
+    if (found == caiYaoDic.end())
         throw MissingRowError("caiyao", csvId);
     return *found;
 }
 
 std::vector<CaiYaoGroupVO> CaiYaoModel::getShiCaiCaiYaoGroupList() const {
     std::vector<CaiYaoGroupVO> groups;
-    for (const auto& dish : _caiYaoDic) {
+    for (const auto& dish : caiYaoDic) {
         const TXCsvCaiyao& row = getCsv(*dish);
         auto group = std::ranges::find(groups, row.shicai, &CaiYaoGroupVO::shiCaiId);
         if (group == groups.end())
@@ -158,7 +158,7 @@ std::vector<CaiYaoGroupVO> CaiYaoModel::getShiCaiCaiYaoGroupList() const {
 }
 
 CaiYaoList CaiYaoModel::getCaiYaoListByShiCaiId(int shiCaiId) const {
-    CaiYaoList dishes = _caiYaoDic;
+    CaiYaoList dishes = caiYaoDic;
     std::erase_if(dishes, [&](const auto& dish) { return getCsv(*dish).shicai != shiCaiId; });
     return dishes;
 }

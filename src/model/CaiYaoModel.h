@@ -47,7 +47,7 @@ private:
     void calcCdTick();
 
     /// In the sheet's order.
-    CaiYaoList _caiYaoDic;
+    CaiYaoList caiYaoDic;
     CaiYaoList _todayCaiDan;
     std::optional<CaiYaoDevVO> _developing;
     TaskId _timerId = 0;

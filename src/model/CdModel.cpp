@@ -10,19 +10,19 @@ void CdVO::columns(Columns& c) {
 }
 
 void CdModel::loadCdFromDb() {
-    _cdDic.clear();
+    cdDic.clear();
     for (const CdVO& row : saveDb().all<CdVO>())
-        _cdDic[row.id] = row;
+        cdDic[row.id] = row;
 }
 
 void CdModel::setCd(std::int64_t cdSeconds, int cdType, int cdIndex) {
     const CdVO row{calcCdId(cdType, cdIndex), RealTimeUtils::calcCdEndTime(cdSeconds)};
-    storeRowById(_cdDic, row);
+    storeRowById(cdDic, row);
     GameFacade::nCdChanged.dispatch(cdType, cdIndex);
 }
 
 void CdModel::clearCd(int cdType, int cdIndex) {
-    if (const auto found = _cdDic.find(calcCdId(cdType, cdIndex)); found != _cdDic.end()) {
+    if (const auto found = cdDic.find(calcCdId(cdType, cdIndex)); found != cdDic.end()) {
         found->second.realTimestampEnd = 0;
         saveDb().update(found->second);
     }
@@ -30,8 +30,8 @@ void CdModel::clearCd(int cdType, int cdIndex) {
 }
 
 std::int64_t CdModel::getCdEndTime(int cdType, int cdIndex) const {
-    const auto found = _cdDic.find(calcCdId(cdType, cdIndex));
-    return found == _cdDic.end() ? 0 : found->second.realTimestampEnd;
+    const auto found = cdDic.find(calcCdId(cdType, cdIndex));
+    return found == cdDic.end() ? 0 : found->second.realTimestampEnd;
 }
 
 bool CdModel::isInCd(int cdType, int cdIndex) const {

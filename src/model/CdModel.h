@@ -46,7 +46,7 @@ public:
     [[nodiscard]] bool hasCdRecord(int cdType, int cdIndex = 0) const;
 
 private:
-    std::map<int, CdVO> _cdDic;
+    std::map<int, CdVO> cdDic;
 };
 
 } // namespace lk

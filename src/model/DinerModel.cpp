@@ -69,24 +69,24 @@ void DinerModel::setupStarterData() {
 }
 
 void DinerModel::loadDinerData() {
-    _dinerVO = saveDb().first<DinerVO>().value();
+    dinerVO = saveDb().first<DinerVO>().value();
 }
 
 void DinerModel::setName(std::string name) {
-    _dinerVO.name = std::move(name);
-    saveDb().update(_dinerVO);
+    dinerVO.name = std::move(name);
+    saveDb().update(dinerVO);
     GameFacade::nGamedataNameChanged.dispatch();
 }
 
 void DinerModel::setLevel(int level) {
-    _dinerVO.level = level;
-    saveDb().update(_dinerVO);
+    dinerVO.level = level;
+    saveDb().update(dinerVO);
     GameFacade::nGamedataLevelChanged.dispatch();
 }
 
 void DinerModel::setRenQi(int value) {
-    _dinerVO.renqi = value;
-    saveDb().update(_dinerVO);
+    dinerVO.renqi = value;
+    saveDb().update(dinerVO);
     GameFacade::nGamedataRenqiChanged.dispatch();
 }
 
@@ -95,10 +95,10 @@ void DinerModel::addRenQi(int change) {
 }
 
 void DinerModel::setCash(int cash) {
-    _dinerVO.cash = cash;
+    dinerVO.cash = cash;
     if (cash < 0)
-        TXTrace::trace(_dinerVO.toString());
-    saveDb().update(_dinerVO);
+        TXTrace::trace(dinerVO.toString());
+    saveDb().update(dinerVO);
     GameFacade::nGamedataCashChanged.dispatch();
 }
 

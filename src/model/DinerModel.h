@@ -28,15 +28,15 @@ public:
     void init();
     void loadDinerData();
 
-    [[nodiscard]] const std::string& getName() const { return _dinerVO.name; }
+    [[nodiscard]] const std::string& getName() const { return dinerVO.name; }
     void setName(std::string name);
-    [[nodiscard]] int getLevel() const { return _dinerVO.level; }
+    [[nodiscard]] int getLevel() const { return dinerVO.level; }
     void setLevel(int level);
     /// Popularity.
-    [[nodiscard]] int getRenQi() const { return _dinerVO.renqi; }
+    [[nodiscard]] int getRenQi() const { return dinerVO.renqi; }
     void setRenQi(int value);
     void addRenQi(int change);
-    [[nodiscard]] int getCash() const { return _dinerVO.cash; }
+    [[nodiscard]] int getCash() const { return dinerVO.cash; }
     void setCash(int cash);
     /// Earns or spends, and books it in today's statistics.
     void addCashWithStats(int addCash);
@@ -230,9 +230,9 @@ private:
     static void shipWalllike(Vec2i pos, TXDirection dir, int saleCsvId, Walllike& target, int defaultCsvId);
     void moveWalls(const std::vector<Vec2i>& oldLine, const std::vector<Vec2i>& newLine);
 
-    DinerVO _dinerVO;
+    DinerVO dinerVO;
     bool _isTurbo = false;
-    std::deque<CookItemVO> _cookQueue;
+    std::deque<CookItemVO> cookQueue;
 
     EmployeeList _employeeList;
     StaffFigures _today;

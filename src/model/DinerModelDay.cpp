@@ -107,7 +107,7 @@ void DinerModel::startDay() {
 }
 
 void DinerModel::endDay() {
-    _cookQueue.clear();
+    cookQueue.clear();
     GameFacade::mStats->saveStatsToday();
 }
 

@@ -11,14 +11,14 @@
 namespace lk {
 
 void DinerModel::addToCookQueue(CookItemVO cookItem) {
-    _cookQueue.push_back(std::move(cookItem));
+    cookQueue.push_back(std::move(cookItem));
 }
 
 std::optional<CookItemVO> DinerModel::fetchACookItem() {
-    if (_cookQueue.empty())
+    if (cookQueue.empty())
         return std::nullopt;
-    CookItemVO cookItem = std::move(_cookQueue.front());
-    _cookQueue.pop_front();
+    CookItemVO cookItem = std::move(cookQueue.front());
+    cookQueue.pop_front();
     const CookCustomer* customer = cookItem.cookFor.get();
     if (!customer || customer->isLeaving())
         return std::nullopt;

@@ -149,18 +149,18 @@ void EquipModel::useEquipment(const OwnItemVO& piece, const std::shared_ptr<Empl
 }
 
 void EquipModel::calcCombineFormular() {
-    _combineFormularDic.clear();
+    combineFormularDic.clear();
     for (const TXCsvEquipment& row : sheets().equipmentList) {
         const CombineFormular formular = formularOf(row);
         for (const ItemCount& material : formular.materials) {
             if (isNeeded(material))
-                _combineFormularDic[material.csvId].push_back(formular);
+                combineFormularDic[material.csvId].push_back(formular);
         }
     }
 }
 
 std::vector<CombineFormular> EquipModel::checkEquipmentCombineFormular(int itemId) const {
-    return canCombine(itemId) ? _combineFormularDic.at(itemId) : std::vector<CombineFormular>{};
+    return canCombine(itemId) ? combineFormularDic.at(itemId) : std::vector<CombineFormular>{};
 }
 
 void EquipModel::combineEquipment(const CombineFormular& formular) {

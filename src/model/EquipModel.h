@@ -42,7 +42,7 @@ public:
     /// Reads the recipes from the sheet.
     void calcCombineFormular();
     /// The item is a material of some recipe.
-    [[nodiscard]] bool canCombine(int itemId) const { return _combineFormularDic.contains(itemId); }
+    [[nodiscard]] bool canCombine(int itemId) const { return combineFormularDic.contains(itemId); }
     /// The recipes that use the item.
     [[nodiscard]] std::vector<CombineFormular> checkEquipmentCombineFormular(int itemId) const;
     /// Tells the player how it went.
@@ -55,7 +55,7 @@ public:
     static ItemDescription getEquipDescription(int itemId);
 
 private:
-    std::map<int, std::vector<CombineFormular>> _combineFormularDic;
+    std::map<int, std::vector<CombineFormular>> combineFormularDic;
 };
 
 } // namespace lk

@@ -13,11 +13,11 @@ void LimitedSaleVO::columns(Columns& c) {
 }
 
 void LimitedSaleModel::loadLimitedSales() {
-    _limitedSales = saveDb().all<LimitedSaleVO>();
+    limitedSales = saveDb().all<LimitedSaleVO>();
 }
 
 std::optional<LimitedSaleVO> LimitedSaleModel::getQualityShiCai() const {
-    for (const LimitedSaleVO& row : _limitedSales) {
+    for (const LimitedSaleVO& row : limitedSales) {
         if (row.supplyNum != 0 && CsvVOMergeShortcut::getCsv(row).type == Defines::ITEM_TYPE_SHICAI)
             return row;
     }
@@ -35,12 +35,12 @@ void LimitedSaleModel::makeSale(int csvId) {
 }
 
 LimitedSaleVO& LimitedSaleModel::rowOf(int csvId) {
-    if (const auto found = std::ranges::find(_limitedSales, csvId, &LimitedSaleVO::csvId); found != _limitedSales.end())
+    if (const auto found = std::ranges::find(limitedSales, csvId, &LimitedSaleVO::csvId); found != limitedSales.end())
         return *found;
     // Through the sheet, so that an unknown id throws instead of spoiling the save.
     LimitedSaleVO row{.csvId = sheets().itemDic[csvId].id};
     insertWithNewId(row);
-    return _limitedSales.emplace_back(row);
+    return limitedSales.emplace_back(row);
 }
 
 } // namespace lk

@@ -38,7 +38,7 @@ public:
 private:
     LimitedSaleVO& rowOf(int csvId);
 
-    std::vector<LimitedSaleVO> _limitedSales;
+    std::vector<LimitedSaleVO> limitedSales;
 };
 
 } // namespace lk

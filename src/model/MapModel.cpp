@@ -16,22 +16,21 @@ MapModel::~MapModel() {
 }
 
 MapModel& MapModel::loadLevelMaps() {
-    _levelMapByResNameDic.clear();
+    levelMapByResNameDic.clear();
     _nextI = 0;
     for (const TXCsvLevel& level : sheets().levelList) {
-        if (std::ranges::find(_toLoadList, level.resName) == _toLoadList.end())
-            _toLoadList.push_back(level.resName);
+        if (std::ranges::find(toLoadList, level.resName) == toLoadList.end())
+            toLoadList.push_back(level.resName);
     }
     loadNextLevelMap();
     return *this;
 }
 
 void MapModel::loadNextLevelMap() {
-    const std::string address =
-        GameFacade::mConfig->gameConfig().levelMapAssetPrefix + _toLoadList.at(_nextI) + ".json";
+    const std::string address = GameFacade::mConfig->gameConfig().levelMapAssetPrefix + toLoadList.at(_nextI) + ".json";
     engine().assets().loadBytes(this, address, [this](std::string_view json) {
-        _levelMapByResNameDic[_toLoadList[_nextI]] = LevelMap::parse(json);
-        if (++_nextI < _toLoadList.size())
+        levelMapByResNameDic[toLoadList[_nextI]] = LevelMap::parse(json);
+        if (++_nextI < toLoadList.size())
             loadNextLevelMap();
         else
             onLevelMapsLoaded.dispatch();
@@ -39,8 +38,8 @@ void MapModel::loadNextLevelMap() {
 }
 
 const LevelMap* MapModel::getLevelMapByResName(std::string_view resName) const {
-    const auto found = _levelMapByResNameDic.find(resName);
-    return found == _levelMapByResNameDic.end() ? nullptr : &found->second;
+    const auto found = levelMapByResNameDic.find(resName);
+    return found == levelMapByResNameDic.end() ? nullptr : &found->second;
 }
 
 void MapModel::prepareMap(const MapInfoLayer& info, const TXCsvLevel& level) {
@@ -62,13 +61,13 @@ void MapModel::setMapSize(int numXCols, int numYRows) {
 }
 
 void MapModel::readInfoLayer(const MapInfoLayer& info) {
-    _spawnPosList.clear();
+    spawnPosList.clear();
     std::optional<Vec2i> origin;
     for (int x = 0; x < _numXCols; ++x) {
         for (int y = 0; y < _numYRows; ++y) {
             const MapTileInfoType type = info.at(x, y);
             if (type == MapTileInfoType::spawn || type == MapTileInfoType::exit)
-                _spawnPosList.emplace_back(x, y);
+                spawnPosList.emplace_back(x, y);
             else if (type == MapTileInfoType::obs)
                 addObstruct(x, y);
             else if (type == MapTileInfoType::diner && !origin)
@@ -76,7 +75,7 @@ void MapModel::readInfoLayer(const MapInfoLayer& info) {
         }
     }
     // People may leave wherever they may arrive.
-    _exitPosList = _spawnPosList;
+    exitPosList = spawnPosList;
     _dinerRect = origin ? RectInt{origin->x, origin->y} : RectInt{};
 }
 
@@ -105,7 +104,7 @@ Rect MapModel::contentRect() const {
 }
 
 std::pair<Vec2i, Vec2i> MapModel::getEnterAndExit() const {
-    return {engine().random().pick(_spawnPosList), engine().random().pick(_exitPosList)};
+    return {engine().random().pick(spawnPosList), engine().random().pick(exitPosList)};
 }
 
 void MapModel::validateInDinerPoses() {
@@ -132,11 +131,11 @@ std::optional<Vec2i> MapModel::getRandomInDinerPos() const {
 
 void MapModel::setObstruct(int x, int y, bool isObstacle) {
     if (isOnGrid(x, y))
-        _obsMap[calcTileKey(x, y)] = isObstacle;
+        obsMap[calcTileKey(x, y)] = isObstacle;
 }
 
 void MapModel::clearObstruct() {
-    _obsMap.assign(static_cast<std::size_t>(_numXCols) * _numYRows, false);
+    obsMap.assign(static_cast<std::size_t>(_numXCols) * _numYRows, false);
 }
 
 Path MapModel::find(int sx, int sy, int tx, int ty) const {

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] std::optional<Vec2i> getRandomInDinerPos() const;
 
     /// Everything outside the grid is an obstacle.
-    [[nodiscard]] bool isObs(int x, int y) const { return !isOnGrid(x, y) || _obsMap[calcTileKey(x, y)]; }
+    [[nodiscard]] bool isObs(int x, int y) const { return !isOnGrid(x, y) || obsMap[calcTileKey(x, y)]; }
     [[nodiscard]] bool isObs(Vec2i tile) const { return isObs(tile.x, tile.y); }
     void addObstruct(int x, int y) { setObstruct(x, y, true); }
     void addObstruct(Vec2i tile) { addObstruct(tile.x, tile.y); }
@@ -87,14 +87,14 @@ private:
     Vec2i _door{};
     Tiles _wall1PosList;
     Tiles _wall2PosList;
-    Tiles _spawnPosList;
-    Tiles _exitPosList;
+    Tiles spawnPosList;
+    Tiles exitPosList;
     Tiles _inDinerPosList;
-    std::vector<std::uint8_t> _obsMap;
+    std::vector<std::uint8_t> obsMap;
 
-    std::vector<std::string> _toLoadList;
+    std::vector<std::string> toLoadList;
     std::size_t _nextI = 0;
-    std::map<std::string, LevelMap, std::less<>> _levelMapByResNameDic;
+    std::map<std::string, LevelMap, std::less<>> levelMapByResNameDic;
 };
 
 } // namespace lk

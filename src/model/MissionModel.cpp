@@ -106,15 +106,15 @@ void MissionModel::finishMission(int missionId) {
 }
 
 const TXCsvMission* MissionModel::tryStartMission() {
-    if (_curHappeningMission || engine().time() < _nextMissionAvailableTime)
+    if (curHappeningMission || engine().time() < _nextMissionAvailableTime)
         return nullptr;
     if (const Missions candidates = drawCandidates(); !candidates.empty())
         startMission(*engine().random().pick(candidates));
-    return _curHappeningMission;
+    return curHappeningMission;
 }
 
 void MissionModel::startMission(const TXCsvMission& mission) {
-    _curHappeningMission = &mission;
+    curHappeningMission = &mission;
     TXTrace::trace(fmt::format("MissionModel/startMission {}", mission.id));
 }
 
@@ -151,7 +151,7 @@ void MissionModel::clearHappeningMission() {
     // Only an offer that ends starts the wait. Every closing of the business comes here, and if one
     // with nobody about started it again, each training and each day's end would put the next
     // visitor off anew: in fast mode, where a day is shorter than the wait, none would ever come.
-    if (std::exchange(_curHappeningMission, nullptr))
+    if (std::exchange(curHappeningMission, nullptr))
         startNextMissionCd();
 }
 
@@ -160,21 +160,21 @@ void MissionModel::startNextMissionCd() {
 }
 
 void MissionModel::playerClickOnMission(const TXCsvMission& mission) {
-    _curMission = &mission;
+    curMission = &mission;
     pickDramaWorlds(mission.chat);
     playDramaNext();
 }
 
 void MissionModel::onUIJuqingChosen(int choiceId) {
-    if (!_curMission)
+    if (!curMission)
         return;
     switch (choiceId) {
-    case CHOICE_NEXT: ++_curDramaWordsIndex; return playDramaNext();
-    case CHOICE_ACCEPT: pickDramaWorlds(_curMission->chatAccept); return playAcceptNext();
-    case CHOICE_ACCEPTED_NEXT: ++_curDramaWordsIndex; return playAcceptNext();
-    case CHOICE_REJECT: pickDramaWorlds(_curMission->chatReject); return playRejectNext();
-    case CHOICE_REJECTED_NEXT: ++_curDramaWordsIndex; return playRejectNext();
-    case CHOICE_RESULT_NEXT: ++_curDramaWordsIndex; return playResultNext();
+    case CHOICE_NEXT: ++curDramaWordsIndex; return playDramaNext();
+    case CHOICE_ACCEPT: pickDramaWorlds(curMission->chatAccept); return playAcceptNext();
+    case CHOICE_ACCEPTED_NEXT: ++curDramaWordsIndex; return playAcceptNext();
+    case CHOICE_REJECT: pickDramaWorlds(curMission->chatReject); return playRejectNext();
+    case CHOICE_REJECTED_NEXT: ++curDramaWordsIndex; return playRejectNext();
+    case CHOICE_RESULT_NEXT: ++curDramaWordsIndex; return playResultNext();
     case CHOICE_REJECT_LEAVE: return playerRejectMission();
     case CHOICE_BEGIN: return playerLaunchMinigame();
     case CHOICE_RESULT_FINISH: return closeResult();
@@ -184,9 +184,9 @@ void MissionModel::onUIJuqingChosen(int choiceId) {
 
 void MissionModel::pickDramaWorlds(const std::vector<int>& pack) {
     // The dialogues of a pack take turns as the wins add up.
-    const std::size_t curDramaIndex = pack.empty() ? 0 : getNumSuccTimes(_curMission->id) % pack.size();
-    _curDramaWords = linesOf(sheets().jqlanguageDic[pack.at(curDramaIndex)]);
-    _curDramaWordsIndex = 0;
+    const std::size_t curDramaIndex = pack.empty() ? 0 : getNumSuccTimes(curMission->id) % pack.size();
+    curDramaWords = linesOf(sheets().jqlanguageDic[pack.at(curDramaIndex)]);
+    curDramaWordsIndex = 0;
 }
 
 void MissionModel::playDramaNext() {
@@ -206,8 +206,8 @@ void MissionModel::playResultNext() {
 }
 
 void MissionModel::makeDrama(int nextChoiceId, std::vector<ChatChoice> lastChoices) {
-    ChatVO chat{_curMission->npcHead, _curMission->npcName, _curDramaWords.at(_curDramaWordsIndex)};
-    if (_curDramaWordsIndex + 1 == _curDramaWords.size())
+    ChatVO chat{curMission->npcHead, curMission->npcName, curDramaWords.at(curDramaWordsIndex)};
+    if (curDramaWordsIndex + 1 == curDramaWords.size())
         chat.choices = std::move(lastChoices);
     else
         chat.choices.push_back({nextChoiceId, localized("继续")});
@@ -215,23 +215,23 @@ void MissionModel::makeDrama(int nextChoiceId, std::vector<ChatChoice> lastChoic
 }
 
 void MissionModel::playerRejectMission() {
-    _curHappeningMission = nullptr;
+    curHappeningMission = nullptr;
     startNextMissionCd();
-    _curMission = nullptr;
+    curMission = nullptr;
 }
 
 void MissionModel::playerLaunchMinigame() {
-    GameFacade::nLaunchMinigame.dispatch(*_curMission);
+    GameFacade::nLaunchMinigame.dispatch(*curMission);
 }
 
 void MissionModel::onMinigameEnd(bool isSuccess) {
-    if (!_curMission)
+    if (!curMission)
         return;
     if (isSuccess) {
-        finishMission(_curMission->id);
-        payRewards(_curMission->rewardItem);
+        finishMission(curMission->id);
+        payRewards(curMission->rewardItem);
     }
-    pickDramaWorlds(isSuccess ? _curMission->chatSucc : _curMission->chatFail);
+    pickDramaWorlds(isSuccess ? curMission->chatSucc : curMission->chatFail);
     _isMissionSuccess = isSuccess;
     playResultNext();
     startNextMissionCd();
@@ -240,9 +240,9 @@ void MissionModel::onMinigameEnd(bool isSuccess) {
 void MissionModel::closeResult() {
     if (!_isMissionSuccess)
         return;
-    const auto alert = [this, missionId = _curMission->id] { checkIsUnlockSomethingWhenMissionSucc(missionId); };
+    const auto alert = [this, missionId = curMission->id] { checkIsUnlockSomethingWhenMissionSucc(missionId); };
     TXTimer::scheduleOnce(this, alert, kUnlockAlertDelaySeconds);
-    GameFacade::nMissionPostFinish.dispatch(*_curMission);
+    GameFacade::nMissionPostFinish.dispatch(*curMission);
 }
 
 void MissionModel::checkIsUnlockSomethingWhenMissionSucc(int missionId) const {

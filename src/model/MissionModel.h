@@ -74,14 +74,14 @@ private:
 
     std::map<int, MissionVO> _missionDic;
     /// On offer by the visitor now on the floor.
-    const TXCsvMission* _curHappeningMission = nullptr;
+    const TXCsvMission* curHappeningMission = nullptr;
     /// Engine time; not saved.
     double _nextMissionAvailableTime = 0;
     /// Whose dialogue runs, or ran last.
-    const TXCsvMission* _curMission = nullptr;
+    const TXCsvMission* curMission = nullptr;
     bool _isMissionSuccess = false;
-    std::vector<std::string> _curDramaWords;
-    std::size_t _curDramaWordsIndex = 0;
+    std::vector<std::string> curDramaWords;
+    std::size_t curDramaWordsIndex = 0;
 };
 
 } // namespace lk

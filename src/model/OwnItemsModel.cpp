@@ -24,18 +24,18 @@ void OwnItemVO::columns(Columns& c) {
 }
 
 void OwnItemsModel::loadOwnItems() {
-    _playerItems = loadSharedRows<OwnItemVO>();
+    PlayerItems = loadSharedRows<OwnItemVO>();
 }
 
 std::shared_ptr<OwnItemVO> OwnItemsModel::getOrCreateItem(int csvId, int level) {
-    for (const auto& row : _playerItems) {
+    for (const auto& row : PlayerItems) {
         if (row->csvId == csvId && row->level == level)
             return row;
     }
     // Through the sheet, so that an unknown id throws instead of spoiling the save.
     OwnItemVO row{.csvId = sheets().itemDic[csvId].id, .level = level};
     insertWithNewId(row);
-    return _playerItems.emplace_back(std::make_shared<OwnItemVO>(row));
+    return PlayerItems.emplace_back(std::make_shared<OwnItemVO>(row));
 }
 
 int OwnItemsModel::getItemNum(int csvId, int level) {
@@ -43,7 +43,7 @@ int OwnItemsModel::getItemNum(int csvId, int level) {
 }
 
 OwnItemList OwnItemsModel::listOwnItemsByType(int type) const {
-    OwnItemList rows = _playerItems;
+    OwnItemList rows = PlayerItems;
     std::erase_if(rows, [&](const auto& row) { return CsvVOMergeShortcut::getCsvItem(*row).type != type; });
     return rows;
 }

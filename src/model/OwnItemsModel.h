@@ -31,7 +31,7 @@ public:
     static ItemDescription getItemDescription(int csvId);
 
 private:
-    OwnItemList _playerItems;
+    OwnItemList PlayerItems;
 };
 
 } // namespace lk

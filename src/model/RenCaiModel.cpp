@@ -24,29 +24,29 @@ constexpr std::size_t kRegularCandidates = 4;
 void RenCaiModel::calcTodayRencaiList() {
     calcAvailableRencaiList();
     _todayRencaiList.clear();
-    TXListHelper::shuffle(_availableRencaiList);
-    TXListHelper::shuffle(_availableSpecialRencaiList);
+    TXListHelper::shuffle(availableRencaiList);
+    TXListHelper::shuffle(availableSpecialRencaiList);
 
-    for (const TXCsvRencai* row : _availableSpecialRencaiList)
+    for (const TXCsvRencai* row : availableSpecialRencaiList)
         _todayRencaiList.push_back(EmployeeVO::create(*row));
     if (!GameFacade::mNewbeGuide->isGuideStepFinished(Defines::GUIDE_Recruit)) {
         offerTutorialCandidates();
         return;
     }
-    for (std::size_t i = 0; i < std::min(kRegularCandidates, _availableRencaiList.size()); ++i)
-        _todayRencaiList.push_back(EmployeeVO::create(*_availableRencaiList[i]));
+    for (std::size_t i = 0; i < std::min(kRegularCandidates, availableRencaiList.size()); ++i)
+        _todayRencaiList.push_back(EmployeeVO::create(*availableRencaiList[i]));
 }
 
 void RenCaiModel::calcAvailableRencaiList() {
-    _availableRencaiList.clear();
-    _availableSpecialRencaiList.clear();
+    availableRencaiList.clear();
+    availableSpecialRencaiList.clear();
     for (const TXCsvRencai& row : sheets().rencaiList) {
         if (hasHired(row))
             continue;
         if (row.reqMissionId <= 0)
-            _availableRencaiList.push_back(&row);
+            availableRencaiList.push_back(&row);
         else if (GameFacade::mMission->getNumSuccTimes(row.reqMissionId) >= row.reqMissionTimes)
-            _availableSpecialRencaiList.push_back(&row);
+            availableSpecialRencaiList.push_back(&row);
     }
 }
 

@@ -27,9 +27,9 @@ private:
     void offerTutorialCandidates();
 
     EmployeeList _todayRencaiList;
-    std::vector<const TXCsvRencai*> _availableRencaiList;
+    std::vector<const TXCsvRencai*> availableRencaiList;
     /// Those whom a mission has unlocked.
-    std::vector<const TXCsvRencai*> _availableSpecialRencaiList;
+    std::vector<const TXCsvRencai*> availableSpecialRencaiList;
 };
 
 } // namespace lk

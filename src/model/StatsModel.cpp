@@ -13,10 +13,10 @@ constexpr int kDaysInWeek = 7;
 } // namespace
 
 void StatsModel::loadStats() {
-    _historyDic.clear();
+    historyDic.clear();
     saveDb().execute("DELETE FROM StatsVO WHERE id<?", GameFacade::mDay->getToday() - kDaysInWeek);
     for (const StatsVO& row : saveDb().all<StatsVO>())
-        _historyDic[row.id] = row;
+        historyDic[row.id] = row;
 }
 
 StatsVO& StatsModel::createNewStats() {
@@ -27,13 +27,13 @@ void StatsModel::addStatsToday() {
     StatsVO& today = _todayStats.value();
     today.id = GameFacade::mDay->getToday();
     today.zijin = GameFacade::mDiner->getCash();
-    storeRowById(_historyDic, today);
+    storeRowById(historyDic, today);
     GameFacade::nTodayStatsChanged.dispatch();
 }
 
 void StatsModel::recoveryDay() {
-    const auto stored = _historyDic.find(GameFacade::mDay->getToday());
-    if (stored == _historyDic.end()) {
+    const auto stored = historyDic.find(GameFacade::mDay->getToday());
+    if (stored == historyDic.end()) {
         createNewStats();
         addStatsToday();
         return;
@@ -45,7 +45,7 @@ void StatsModel::recoveryDay() {
 void StatsModel::saveStatsToday() {
     StatsVO& today = _todayStats.value();
     today.zijin = GameFacade::mDiner->getCash();
-    _historyDic[today.id] = today;
+    historyDic[today.id] = today;
     saveDb().update(today);
     GameFacade::nTodayStatsChanged.dispatch();
 }
@@ -59,7 +59,7 @@ void StatsModel::statsUseShiCai(int id, int spend) {
 std::vector<StatsVO> StatsModel::getRecent7DaysStats() const {
     const int today = GameFacade::mDay->getToday();
     std::vector<StatsVO> rows;
-    for (auto row = _historyDic.upper_bound(today - kDaysInWeek); row != _historyDic.upper_bound(today); ++row)
+    for (auto row = historyDic.upper_bound(today - kDaysInWeek); row != historyDic.upper_bound(today); ++row)
         rows.push_back(row->second);
     return rows;
 }

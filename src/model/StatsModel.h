@@ -41,7 +41,7 @@ public:
 
 private:
     std::optional<StatsVO> _todayStats;
-    std::map<int, StatsVO> _historyDic;
+    std::map<int, StatsVO> historyDic;
 };
 
 } // namespace lk

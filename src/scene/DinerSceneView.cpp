@@ -38,7 +38,9 @@ void DinerSceneView::startGame() {
     GameFacade::mPlayerSettings->loadSettings();
 
     setLevel(GameFacade::mDiner->getLevel());
-    furnish();
+    makeAllFloors();
+    makeAllWalls();
+    addStaticItems();
     _camController = std::make_unique<CamController>();
     _camController->focusAtCenter(false);
     initNotify();
@@ -56,8 +58,17 @@ void DinerSceneView::startGame() {
 void DinerSceneView::initNotify() {
     GameFacade::nGamedataEmployeeDeleted.addListener(this, &DinerSceneView::onGameDataRemoveEmployeeVO);
     GameFacade::nGamedataEmployeeInstantAdded.addListener(this, &DinerSceneView::onGameDataInstantAddEmployee);
-    GameFacade::nEmployeeJobChanged.addListener(this, [] { toast("职业变更将会在明日生效"); });
-    GameFacade::nTotalMeiliChanged.addListener(this, &DinerSceneView::restartSpawners);
+    GameFacade::nEmployeeJobChanged.addListener(this, &DinerSceneView::onEmployeeChangeJob);
+    GameFacade::nTotalMeiliChanged.addListener(this, &DinerSceneView::onTotalMeiliChanged);
+}
+
+void DinerSceneView::onEmployeeChangeJob() {
+    // The view on the floor keeps today's job.
+    toast("职业变更将会在明日生效");
+}
+
+void DinerSceneView::onTotalMeiliChanged() {
+    restartSpawners();
 }
 
 void DinerSceneView::goBackground() {

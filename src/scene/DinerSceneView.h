@@ -150,6 +150,9 @@ public:
 
 private:
     void initNotify();
+    void onEmployeeChangeJob();
+    /// Customers come at a rate that the greeters' charm sets.
+    void onTotalMeiliChanged();
 
     void startDayCelue(bool shouldAutoLaunchView);
     void startDay(bool shouldAutoLaunchView);
@@ -165,7 +168,7 @@ private:
     void cancelDayChange();
 
     void setLevel(int level);
-    void furnish();
+    void addStaticItems();
     void makeAllWalls();
 
     void placeStaff();
@@ -186,7 +189,7 @@ private:
 
     bool _isOpen = false;
     bool _timePaused = false;
-    TaskId _tickItv = 0;
+    TaskId tickItv = 0;
     /// Not 0 during the two seconds between one day and the next.
     TaskId _dayChangeTask = 0;
 
@@ -195,7 +198,7 @@ private:
     std::map<int, Ref<VWStaticItem>> _staticItemDic;
     bool _isCreatingDiner = false;
 
-    std::map<int, Ref<VWEmployee>> _employeeDic;
+    std::map<int, Ref<VWEmployee>> employeeDic;
     std::vector<Ref<VWBaiXing>> _baixingList;
     /// In no list, so that neither a waiter nor a pause nor a closing touches it.
     Ref<VWBaiXing> _firstClient;

@@ -63,9 +63,7 @@ void DinerSceneView::setLevel(int level) {
     GameFacade::mRule->setNaixinByDifficult(row.naixinByDifficult);
 }
 
-void DinerSceneView::furnish() {
-    makeAllFloors();
-    makeAllWalls();
+void DinerSceneView::addStaticItems() {
     for (const auto& row : GameFacade::mDiner->staticItemList())
         addStaticItem(row);
 }
@@ -82,7 +80,9 @@ void DinerSceneView::upgradeLevel() {
         item->destroy();
     GameFacade::mDiner->upgradeLevelFrom(oldRoom, oldWall1, oldWall2);
 
-    furnish();
+    makeAllFloors();
+    makeAllWalls();
+    addStaticItems();
     _decoration->makeStaticItemsEditMode();
     _camController->focusAtCenter(true);
 }

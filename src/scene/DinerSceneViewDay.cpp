@@ -105,7 +105,7 @@ void DinerSceneView::setTimePaused(bool isPaused) {
     }
     for (const auto& person : _baixingList)
         person->setTimePaused(isPaused);
-    for (const auto& [id, employee] : _employeeDic)
+    for (const auto& [id, employee] : employeeDic)
         employee->setTimePaused(isPaused);
     for (const auto& npc : _npcList)
         npc->setTimePaused(isPaused);
@@ -120,12 +120,12 @@ void DinerSceneView::restartSpawners() {
 
 void DinerSceneView::startOrRestartTicking() {
     if (isTimeRunning())
-        _tickItv = TXTimer::schedule(
-            this, [this] { tickMinute(); }, atCurrentPace(Defines::CLOCK_TIME), _tickItv);
+        tickItv = TXTimer::schedule(
+            this, [this] { tickMinute(); }, atCurrentPace(Defines::CLOCK_TIME), tickItv);
 }
 
 void DinerSceneView::stopTicking() {
-    TXTimer::unschedule(_tickItv);
+    TXTimer::unschedule(tickItv);
 }
 
 void DinerSceneView::tickMinute() {

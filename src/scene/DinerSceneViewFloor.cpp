@@ -34,7 +34,7 @@ void DinerSceneView::placeStaff() {
 
 void DinerSceneView::addEmployee(const std::shared_ptr<EmployeeVO>& row) {
     if (VWEmployee* employee = VWEmployee::create(row)) {
-        _employeeDic[row->id] = employee;
+        employeeDic[row->id] = employee;
         employee->startDay();
     }
 }
@@ -46,14 +46,14 @@ void DinerSceneView::onGameDataInstantAddEmployee(const std::shared_ptr<Employee
 }
 
 void DinerSceneView::onGameDataRemoveEmployeeVO(int id) {
-    if (const auto entry = _employeeDic.extract(id))
+    if (const auto entry = employeeDic.extract(id))
         entry.mapped()->destroy();
 }
 
 std::vector<VWEmployee*> DinerSceneView::staffOnFloor() const {
     std::vector<VWEmployee*> staff;
     for (const auto& row : GameFacade::mDiner->employeeList())
-        if (const auto found = _employeeDic.find(row->id); found != _employeeDic.end())
+        if (const auto found = employeeDic.find(row->id); found != employeeDic.end())
             staff.push_back(found->second.get());
     return staff;
 }
@@ -99,7 +99,7 @@ void DinerSceneView::clearFloor() {
         item->peopleLeave();
         item->clearPlayerOptions();
     }
-    for (const auto& [id, employee] : std::exchange(_employeeDic, {})) {
+    for (const auto& [id, employee] : std::exchange(employeeDic, {})) {
         employee->endDay();
         employee->destroy();
     }

@@ -22,17 +22,17 @@ void Spawners::startOrRestartShuaBaixing() {
     const float clientInterval =
         atCurrentPace(GameFacade::mRule->spawnClientRate(GameFacade::mDiner->totalMeiliToday()));
     const float guokeInterval = atCurrentPace(Defines::SPAWN_GUOKE_RATE);
-    _shuaClientItv = TXTimer::schedule(
-        this, [this] { shuaClient(); }, clientInterval, _shuaClientItv);
-    _shuaGuokeItv = TXTimer::schedule(
-        this, [this] { shuaGuoke(); }, guokeInterval, _shuaGuokeItv);
+    shuaClientItv = TXTimer::schedule(
+        this, [this] { shuaClient(); }, clientInterval, shuaClientItv);
+    shuaGuokeItv = TXTimer::schedule(
+        this, [this] { shuaGuoke(); }, guokeInterval, shuaGuokeItv);
     shuaClient();
     shuaGuoke();
 }
 
 void Spawners::stopShuaBaixing() {
-    TXTimer::unschedule(_shuaClientItv);
-    TXTimer::unschedule(_shuaGuokeItv);
+    TXTimer::unschedule(shuaClientItv);
+    TXTimer::unschedule(shuaGuokeItv);
 }
 
 void Spawners::shuaClient() {
@@ -70,24 +70,27 @@ void Spawners::forgetInterrupted() {
 }
 
 void Spawners::respawnInSeatClient() {
-    respawnClients(_clientCountInSeatBeforeInterrupt, true);
-    respawnClients(_clientCountEnteringBeforeInterrupt, false);
+    // The seated first: each group comes back for as long as there are seats.
+    for (const bool isInSeat : {true, false}) {
+        int& count = isInSeat ? _clientCountInSeatBeforeInterrupt : _clientCountEnteringBeforeInterrupt;
+        for (; count > 0; --count) {
+            VWStaticItem* seat = _scene.getAvailableSeat();
+            if (!seat)
+                break;
+            respawnClient(*seat, isInSeat);
+        }
+    }
     forgetInterrupted();
 }
 
-void Spawners::respawnClients(int count, bool isInSeat) {
-    for (int i = 0; i < count; ++i) {
-        VWStaticItem* seat = _scene.getAvailableSeat();
-        if (!seat)
-            return;
-        VWBaiXing& client = addClient();
-        client.naixin += kReturningPatience;
-        const std::optional<Vec2i> inside = isInSeat ? std::nullopt : GameFacade::mMap->getRandomInDinerPos();
-        if (inside)
-            client.respawnEnteringSeat(*seat, *inside);
-        else
-            client.respawnInSeat(*seat);
-    }
+void Spawners::respawnClient(VWStaticItem& seat, bool isInSeat) {
+    VWBaiXing& client = addClient();
+    client.naixin += kReturningPatience;
+    const std::optional<Vec2i> inside = isInSeat ? std::nullopt : GameFacade::mMap->getRandomInDinerPos();
+    if (inside)
+        client.respawnEnteringSeat(seat, *inside);
+    else
+        client.respawnInSeat(seat);
 }
 
 } // namespace lk

@@ -6,6 +6,7 @@ namespace lk {
 
 class DinerSceneView;
 class VWBaiXing;
+class VWStaticItem;
 
 /// Brings people to the restaurant ("shua" is to spawn): customers at a rate set by the greeters'
 /// charm, passers-by at a fixed one and now and then a mission visitor with them. It also remembers
@@ -27,12 +28,12 @@ public:
 private:
     void shuaClient();
     void shuaGuoke();
-    void respawnClients(int count, bool isInSeat);
+    void respawnClient(VWStaticItem& seat, bool isInSeat);
     VWBaiXing& addClient();
 
     DinerSceneView& _scene;
-    TaskId _shuaClientItv = 0;
-    TaskId _shuaGuokeItv = 0;
+    TaskId shuaClientItv = 0;
+    TaskId shuaGuokeItv = 0;
     int _clientCountInSeatBeforeInterrupt = 0;
     int _clientCountEnteringBeforeInterrupt = 0;
 };

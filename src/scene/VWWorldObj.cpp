@@ -12,7 +12,11 @@ VWWorldObj::VWWorldObj(float baseScale) : _bounce(*this, baseScale) {
 
 void VWWorldObj::setTilePos(Vec2i tile) {
     _tilePos = tile;
-    setPosition(TXMath::tilePosToWorldPoint(tile));
+    calcPxPosAndSet();
+}
+
+void VWWorldObj::calcPxPosAndSet() {
+    setPosition(TXMath::tilePosToWorldPoint(_tilePos));
     validateOrder();
 }
 
@@ -30,7 +34,7 @@ Vec2i VWWorldObj::getPosBehindMe(int distance) const {
 
 void VWWorldObj::setVisible(bool isVisible) {
     _visible = isVisible;
-    for (SpriteNode* picture : _spriteRenders)
+    for (SpriteNode* picture : _spriteRenderers)
         picture->isVisible = isVisible;
 }
 
@@ -49,7 +53,7 @@ int VWWorldObj::depth() const {
 
 void VWWorldObj::setOrder(int order) {
     int next = order * DrawOrder::kPerDepth;
-    for (SpriteNode* picture : _spriteRenders)
+    for (SpriteNode* picture : _spriteRenderers)
         picture->sortingOrder = next++;
 }
 

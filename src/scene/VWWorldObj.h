@@ -38,7 +38,7 @@ public:
     /// frames.
     Rect getGuideBBox() const;
     /// From back to front.
-    const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenders; }
+    const std::vector<SpriteNode*>& getSpriteRenders() const { return _spriteRenderers; }
 
 protected:
     explicit VWWorldObj(float baseScale = 1);
@@ -47,10 +47,12 @@ protected:
     template <class Picture = SpriteNode>
     Picture& addSprite() {
         Picture& picture = add<Picture>();
-        _spriteRenders.push_back(&picture);
+        _spriteRenderers.push_back(&picture);
         return picture;
     }
 
+    /// Puts the object on its tile, and sorts it.
+    void calcPxPosAndSet();
     /// Sorts the sprites by where the object is on screen now.
     virtual void validateOrder();
     /// The depth of the object's position; nearer is greater.
@@ -65,7 +67,7 @@ protected:
 
 private:
     Bounce _bounce;
-    std::vector<SpriteNode*> _spriteRenders;
+    std::vector<SpriteNode*> _spriteRenderers;
     bool _visible = true;
 };
 

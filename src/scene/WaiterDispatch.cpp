@@ -12,24 +12,29 @@
 namespace lk {
 
 void WaiterDispatch::xiaoErReady(VWXiaoEr& waiter) {
-    if (std::find(_readyXiaoErList.begin(), _readyXiaoErList.end(), &waiter) == _readyXiaoErList.end())
-        _readyXiaoErList.emplace_back(&waiter);
+    if (std::find(readyXiaoErList.begin(), readyXiaoErList.end(), &waiter) == readyXiaoErList.end())
+        readyXiaoErList.emplace_back(&waiter);
 }
 
 void WaiterDispatch::tickCommandXiaoEr() {
-    std::erase_if(_readyXiaoErList, [](const Ref<VWXiaoEr>& waiter) { return !waiter; });
+    std::erase_if(readyXiaoErList, [](const Ref<VWXiaoEr>& waiter) { return !waiter; });
 
     if (VWChuShi* chef = getNeedDeliverChuShi())
-        if (VWXiaoEr* waiter = takeNearestReadyXiaoEr(chef->getServPos(), 0))
-            waiter->beginServeChushi(*chef);
+        if (VWXiaoEr* waiter = findNearestReadyXiaoEr(chef->getServPos(), 0))
+            takeReady(*waiter).beginServeChushi(*chef);
 
     if (VWStaticItem* stove = getNeedDeliverChuFang())
-        if (VWXiaoEr* waiter = takeNearestReadyXiaoEr(stove->getPosBehindMe(1), 0))
-            waiter->beginServeChuFang(*stove);
+        if (VWXiaoEr* waiter = findNearestReadyXiaoEr(stove->getPosBehindMe(1), 0))
+            takeReady(*waiter).beginServeChuFang(*stove);
 
     if (VWBaiXing* client = getNeedOrderClient())
-        if (VWXiaoEr* waiter = takeNearestReadyXiaoEr(client->getServPos(), kTableReach))
-            waiter->beginServeOrderClient(*client);
+        if (VWXiaoEr* waiter = findNearestReadyXiaoEr(client->getServPos(), kTableReach))
+            takeReady(*waiter).beginServeOrderClient(*client);
+}
+
+VWXiaoEr& WaiterDispatch::takeReady(VWXiaoEr& waiter) {
+    std::erase(readyXiaoErList, &waiter);
+    return waiter;
 }
 
 VWChuShi* WaiterDispatch::getNeedDeliverChuShi() const {
@@ -53,10 +58,10 @@ VWBaiXing* WaiterDispatch::getNeedOrderClient() const {
     return nullptr;
 }
 
-VWXiaoEr* WaiterDispatch::takeNearestReadyXiaoEr(Vec2i target, int distance) {
+VWXiaoEr* WaiterDispatch::findNearestReadyXiaoEr(Vec2i target, int distance) const {
     VWXiaoEr* nearest = nullptr;
     std::size_t fewestSteps = 0;
-    for (const auto& waiter : _readyXiaoErList) {
+    for (const auto& waiter : readyXiaoErList) {
         const Vec2i from = waiter->tilePos();
         const std::size_t steps = GameFacade::mMap->findNear(from.x, from.y, target.x, target.y, distance).size();
         if (steps > 0 && (!nearest || steps < fewestSteps)) {
@@ -64,7 +69,6 @@ VWXiaoEr* WaiterDispatch::takeNearestReadyXiaoEr(Vec2i target, int distance) {
             fewestSteps = steps;
         }
     }
-    std::erase(_readyXiaoErList, nearest);
     return nearest;
 }
 

@@ -25,18 +25,20 @@ public:
     /// A waiter has nothing to do. Saying so again changes nothing.
     void xiaoErReady(VWXiaoEr& waiter);
     void tickCommandXiaoEr();
-    void clear() { _readyXiaoErList.clear(); }
+    void clear() { readyXiaoErList.clear(); }
 
 private:
     VWChuShi* getNeedDeliverChuShi() const;
     VWStaticItem* getNeedDeliverChuFang() const;
     VWBaiXing* getNeedOrderClient() const;
-    /// Takes the waiter with the shortest way off the list; null when none can get there.
-    VWXiaoEr* takeNearestReadyXiaoEr(Vec2i target, int distance);
+    /// The ready waiter with the shortest way there; null when none can get there.
+    VWXiaoEr* findNearestReadyXiaoEr(Vec2i target, int distance) const;
+    /// Takes a waiter off the list, for the job it is about to be given.
+    VWXiaoEr& takeReady(VWXiaoEr& waiter);
 
     DinerSceneView& _scene;
     /// In the order of reporting, which settles ties.
-    std::vector<Ref<VWXiaoEr>> _readyXiaoErList;
+    std::vector<Ref<VWXiaoEr>> readyXiaoErList;
 };
 
 } // namespace lk

@@ -34,13 +34,13 @@ TEST(Loaders, SpritesAreFoundByNumberActAndFacing) {
     EXPECT_EQ(sprites.getHeadFrame(101, TXDirection::TR), named(refs.roleAtlasRef, "head101T"));
     const Sprite* plain = named(refs.roleAtlasRef, "head101B");
     EXPECT_EQ(sprites.getHeadSmileAnim(101), (Frames{plain, plain, named(refs.roleAtlasRef, "head101X")}));
-    EXPECT_EQ(sprites.getBodyAnim(101, PeopleAct::moving, TXDirection::TL).at(1),
+    EXPECT_EQ(sprites.getBodyAnim(101, TXPeopleAct::moving, TXDirection::TL).at(1),
               named(refs.roleAtlasRef, "body101MovingT1"));
-    EXPECT_EQ(sprites.getBodyAnim(101, PeopleAct::pay, TXDirection::BL).at(0),
+    EXPECT_EQ(sprites.getBodyAnim(101, TXPeopleAct::pay, TXDirection::BL).at(0),
               named(refs.roleAtlasRef, "body101PayB0"));
 
     EXPECT_EQ(sprites.getCaiYaoFrame(1), nullptr);
-    EXPECT_EQ(sprites.getBodyAnim(1, PeopleAct::stop, TXDirection::BL), Frames{});
+    EXPECT_EQ(sprites.getBodyAnim(1, TXPeopleAct::stop, TXDirection::BL), Frames{});
     EXPECT_EQ(sprites.getHeadSmileAnim(1), Frames(3, nullptr));
 }
 

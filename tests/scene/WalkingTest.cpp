@@ -50,7 +50,7 @@ TEST_F(Walking, ArrivesOnceAndNeverInsideTheCall) {
     run(3);
     EXPECT_EQ(walker.position(), TXMath::tilePosToWorldPoint({16, 15}));
     EXPECT_EQ(walker.arrivals, 2);
-    EXPECT_EQ(walker.act(), PeopleAct::stop);
+    EXPECT_EQ(walker.act(), TXPeopleAct::stop);
 
     for (const Vec2i wall : {Vec2i{20, 13}, {21, 14}})
         GameFacade::mMap->addObstruct(wall);

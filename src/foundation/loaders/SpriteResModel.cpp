@@ -14,7 +14,7 @@ namespace lk {
 namespace {
 
 constexpr int kMaxBodyFrames = 6;
-constexpr std::array kActSpriteFrameLabel{"Stop", "Moving", "Eating", "Delivering", "Cooking", "Sitting", "Pay"};
+constexpr std::array actSpriteFrameLabel{"Stop", "Moving", "Eating", "Delivering", "Cooking", "Sitting", "Pay"};
 
 const GameConfigVO& refs() {
     return GameFacade::mConfig->gameConfig();
@@ -27,16 +27,16 @@ char sideOf(TXDirection direction) {
 } // namespace
 
 SpriteResModel& SpriteResModel::loadSpriteAtlas() {
-    _refInstanceDic.clear();
-    _atlasList = {refs().sceneObjAtlasRef, refs().roleAtlasRef, refs().wallAtlasRef};
+    refInstanceDic.clear();
+    atlasList = {refs().sceneObjAtlasRef, refs().roleAtlasRef, refs().wallAtlasRef};
     loadFrom(0);
     return *this;
 }
 
 void SpriteResModel::loadFrom(std::size_t nextI) {
-    engine().assets().loadAtlas(this, _atlasList[nextI], [this, nextI](const Atlas& atlas) {
-        _refInstanceDic[_atlasList[nextI]] = &atlas;
-        if (nextI + 1 < _atlasList.size())
+    engine().assets().loadAtlas(this, atlasList[nextI], [this, nextI](const Atlas& atlas) {
+        refInstanceDic[atlasList[nextI]] = &atlas;
+        if (nextI + 1 < atlasList.size())
             loadFrom(nextI + 1);
         else
             onSpriteAtlasLoaded.dispatch();
@@ -44,7 +44,7 @@ void SpriteResModel::loadFrom(std::size_t nextI) {
 }
 
 const Sprite* SpriteResModel::getSprite(const std::string& atlasRef, std::string_view spriteName) const {
-    return _refInstanceDic.at(atlasRef)->find(spriteName);
+    return refInstanceDic.at(atlasRef)->find(spriteName);
 }
 
 const Sprite* SpriteResModel::getStaticItemFrame(int resId, TXDirection direction) const {
@@ -71,12 +71,12 @@ bool SpriteResModel::isFaceTop(TXDirection direction) {
     return direction == TXDirection::TL || direction == TXDirection::TR;
 }
 
-const SpriteResModel::Frames& SpriteResModel::getBodyAnim(int resId, PeopleAct act, TXDirection direction) {
+const SpriteResModel::Frames& SpriteResModel::getBodyAnim(int resId, TXPeopleAct act, TXDirection direction) {
     const auto [entry, isNew] = _bodyAnims.try_emplace({resId, act, isFaceTop(direction)});
     Frames& frames = entry->second;
     if (!isNew)
         return frames;
-    const char* label = kActSpriteFrameLabel.at(static_cast<std::size_t>(act));
+    const char* label = actSpriteFrameLabel.at(static_cast<std::size_t>(act));
     for (int frame = 0; frame < kMaxBodyFrames; ++frame) {
         const std::string name = fmt::format("body{}{}{}{}", resId, label, sideOf(direction), frame);
         if (const Sprite* sprite = getSprite(refs().roleAtlasRef, name))

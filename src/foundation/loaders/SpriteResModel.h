@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
-#include "foundation/loaders/PeopleAct.h"
+#include "foundation/loaders/TXPeopleAct.h"
 #include "foundation/math/TXDirection.h"
 
 #include <map>
@@ -34,7 +34,7 @@ public:
 
     // The lists last as long as this model.
     /// Those of the act's frames that exist, in order.
-    const Frames& getBodyAnim(int resId, PeopleAct act, TXDirection direction);
+    const Frames& getBodyAnim(int resId, TXPeopleAct act, TXDirection direction);
     /// The plain face twice, then the smile.
     const Frames& getHeadSmileAnim(int headId);
 
@@ -43,9 +43,9 @@ public:
 private:
     void loadFrom(std::size_t nextI);
 
-    std::vector<std::string> _atlasList;
-    std::map<std::string, const Atlas*> _refInstanceDic;
-    std::map<std::tuple<int, PeopleAct, bool>, Frames> _bodyAnims;
+    std::vector<std::string> atlasList;
+    std::map<std::string, const Atlas*> refInstanceDic;
+    std::map<std::tuple<int, TXPeopleAct, bool>, Frames> _bodyAnims;
     std::map<int, Frames> _smileAnims;
 };
 

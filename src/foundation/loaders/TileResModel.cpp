@@ -13,22 +13,22 @@ namespace lk {
 TileResModel& TileResModel::loadTileAssets() {
     for (const TXCsvStaticitem& row : sheets().staticitemList)
         if (row.type == Defines::STATICITEM_TYPE_FLOOR)
-            _tileList.push_back(row.resId);
-    if (_tileList.empty())
+            tileList.push_back(row.resId);
+    if (tileList.empty())
         throw FatalError(engine().assets().pathOf(GameFacade::mConfig->chosenConfigRef()) + " has no floors");
     loadFrom(0);
     return *this;
 }
 
 void TileResModel::loadFrom(std::size_t nextI) {
-    const int resId = _tileList[nextI];
+    const int resId = tileList[nextI];
     const std::string address =
         GameFacade::mConfig->gameConfig().mapTilesAssetPrefix + std::to_string(resId) + ".asset";
     engine().assets().loadAtlas(this, address, [this, nextI, resId](const Atlas& atlas) {
         if (atlas.sprites().size() != 1)
             throw std::runtime_error("it does not hold one tile");
-        _tileByResIdDic[resId] = &atlas.sprites().begin()->second;
-        if (nextI + 1 < _tileList.size())
+        tileByResIdDic[resId] = &atlas.sprites().begin()->second;
+        if (nextI + 1 < tileList.size())
             loadFrom(nextI + 1);
         else
             onTilesLoaded.dispatch();
@@ -36,8 +36,8 @@ void TileResModel::loadFrom(std::size_t nextI) {
 }
 
 const Sprite& TileResModel::getTile(int resId) const {
-    const auto found = _tileByResIdDic.find(resId);
-    if (found == _tileByResIdDic.end())
+    const auto found = tileByResIdDic.find(resId);
+    if (found == tileByResIdDic.end())
         throw std::out_of_range("there is no floor tile " + std::to_string(resId));
     return *found->second;
 }

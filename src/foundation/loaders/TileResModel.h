@@ -21,8 +21,8 @@ public:
 private:
     void loadFrom(std::size_t nextI);
 
-    std::vector<int> _tileList;
-    std::map<int, const Sprite*> _tileByResIdDic;
+    std::vector<int> tileList;
+    std::map<int, const Sprite*> tileByResIdDic;
 };
 
 } // namespace lk

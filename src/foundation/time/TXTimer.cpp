@@ -53,7 +53,7 @@ void TXTimer::unscheduleAll() {
 TaskId TXTimer::add(const Object* owner, Callback callBack, double delay, bool isOnce) {
     assert(owner);
     auto& task = _tasks.emplace_back(std::make_unique<TXTimerTask>(
-        TXTimerTask{++_nextUniqId, owner, engine().realTime(), delay, isOnce, std::move(callBack)}));
+        TXTimerTask{++nextUniqId, owner, engine().realTime(), delay, isOnce, std::move(callBack)}));
     _taskDic.emplace(task->id, task.get());
     return task->id;
 }

@@ -49,7 +49,7 @@ private:
     std::vector<std::unique_ptr<TXTimerTask>> _tasks;
     /// The tasks of `_tasks` by id, until they are dropped from it.
     std::unordered_map<TaskId, TXTimerTask*> _taskDic;
-    TaskId _nextUniqId = 1;
+    TaskId nextUniqId = 1;
     bool _isStepping = false;
 };
 

@@ -58,21 +58,21 @@ void NewbeGuideVO::columns(Columns& c) {
 }
 
 void NewbeGuideModel::loadFromDb() {
-    _guideVODic.clear();
+    guideVODic.clear();
     for (const NewbeGuideVO& row : saveDb().all<NewbeGuideVO>()) {
         if (row.data == NewbeGuideVO::kFinishedMarker) {
             finishAllSteps();
             break;
         }
-        _guideVODic[row.id] = row.data;
+        guideVODic[row.id] = row.data;
     }
-    _guideVODic.erase(Defines::GUIDE_END);
+    guideVODic.erase(Defines::GUIDE_END);
     recalcNextStep();
     GameFacade::nUnlockedList.dispatch();
 }
 
 void NewbeGuideModel::finishAllSteps() {
-    _guideVODic.clear();
+    guideVODic.clear();
     saveDb().execute("DELETE FROM NewbeGuideVO");
     for (const StepKind& step : kSteps)
         markGuideStepFinish(step.id);
@@ -80,7 +80,7 @@ void NewbeGuideModel::finishAllSteps() {
 
 void NewbeGuideModel::fixGuideTime() {
     const std::int64_t now = RealTimeUtils::getNowRealWorld();
-    for (const auto& [step, finishTime] : _guideVODic) {
+    for (const auto& [step, finishTime] : guideVODic) {
         if (finishTime > now)
             markGuideStepFinish(step);
     }
@@ -101,8 +101,8 @@ bool NewbeGuideModel::isAllGuideFinished() const {
 }
 
 bool NewbeGuideModel::isGuideStepFinished(int step) const {
-    const auto found = _guideVODic.find(step);
-    return found != _guideVODic.end() && found->second > 0;
+    const auto found = guideVODic.find(step);
+    return found != guideVODic.end() && found->second > 0;
 }
 
 bool NewbeGuideModel::isWaitingAction(int step) const {
@@ -153,7 +153,7 @@ void NewbeGuideModel::recalcNextStep() {
             _curStep = step.create();
             return;
         }
-        _lastFinishedStepRealTimestamp = _guideVODic.at(step.id);
+        _lastFinishedStepRealTimestamp = guideVODic.at(step.id);
     }
     _curStepId = Defines::GUIDE_END;
     _curStep = nullptr;
@@ -161,20 +161,20 @@ void NewbeGuideModel::recalcNextStep() {
 
 void NewbeGuideModel::markGuideStepFinish(int step) {
     const NewbeGuideVO row{step, RealTimeUtils::getNowRealWorld()};
-    storeRowById(_guideVODic, row, row.data);
+    storeRowById(guideVODic, row, row.data);
 }
 
 void NewbeGuideModel::validateEventListeners() {
     const bool shouldListen = _curStep != nullptr;
-    if (std::exchange(_isListening, shouldListen) == shouldListen)
+    if (std::exchange(isListening, shouldListen) == shouldListen)
         return;
     if (!shouldListen) {
         GameFacade::nUIJuqingChosen.removeListener(this);
         GameFacade::nUIJuqingOk.removeListener(this);
-        TXTimer::unschedule(_timerId);
+        TXTimer::unschedule(timerId);
         return;
     }
-    _timerId = TXTimer::schedule(
+    timerId = TXTimer::schedule(
         this, [this] { onTimer(); }, kPollSeconds);
     GameFacade::nUIJuqingChosen.addListener(this, &NewbeGuideModel::onUIJuqingChosen);
     GameFacade::nUIJuqingOk.addListener(this, &NewbeGuideModel::onUIJuqingOk);

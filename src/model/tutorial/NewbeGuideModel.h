@@ -83,9 +83,9 @@ private:
     std::shared_ptr<NGStep> _curStep;
     std::int64_t _lastFinishedStepRealTimestamp = 0;
     /// Finish times by step.
-    std::map<int, std::int64_t> _guideVODic;
-    bool _isListening = false;
-    TaskId _timerId = 0;
+    std::map<int, std::int64_t> guideVODic;
+    bool isListening = false;
+    TaskId timerId = 0;
     Ref<TutorialStage> _stage;
     TutorialStage _emptyStage;
 };

@@ -18,9 +18,9 @@ namespace lk {
 namespace {
 
 constexpr Color kLawn = Color::rgb(0x7DA916);
-constexpr float kZoomPerPinchPixel = 0.05F;
-constexpr float kZoomPerWheelNotch = 1;
-constexpr float kZoomSmoothSeconds = 0.025F;
+constexpr float zoomSpeed = 0.05F;
+constexpr float zoomSpeedMouseWheel = 1;
+constexpr float DistanceSmooth = 0.025F;
 constexpr float kFocusSeconds = 0.8F;
 constexpr float kDiveSeconds = 2;
 
@@ -45,7 +45,7 @@ CamController::CamController() : _camera(engine().world().camera()) {
 void CamController::setEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     killTween(_focusTweenId);
-    _singleTouchStarted = false;
+    singleTouchStarted = false;
     if (!isEnabled)
         return;
     _camera.backgroundColor = kLawn;
@@ -72,7 +72,7 @@ void CamController::focusAtCenter(bool isAnimated) {
 
 void CamController::dive() {
     rise();
-    tween(this).value(DistanceMax, startingDistance, kDiveSeconds, [this](float value) { _desiredDistance = value; });
+    tween(this).value(DistanceMax, startingDistance, kDiveSeconds, [this](float value) { desiredDistance = value; });
 }
 
 // The player's fingers
@@ -87,7 +87,8 @@ void CamController::readInput() {
     const Input& input = engine().input();
     const auto& pointers = input.pointers();
     const auto first = std::ranges::find_if(pointers, &Pointer::isHeld);
-    if (input.heldCount() > 1) {
+    const bool IsMobileMultiTouch = input.heldCount() > 1;
+    if (IsMobileMultiTouch) {
         pinch(*first, *std::ranges::find_if(first + 1, pointers.end(), &Pointer::isHeld));
         return;
     }
@@ -97,27 +98,27 @@ void CamController::readInput() {
         release(input.primary());
     else if (first->wasPressed)
         press(*first);
-    else if (!_multiTouchStartedDuringSingle) // the finger that a pinch leaves behind does not pan
+    else if (!multiTouchStartedDuringSingle) // the finger that a pinch leaves behind does not pan
         pan(*first);
 
     if (input.wheel() != 0 && mayAct())
-        zoomBy(input.wheel() * kZoomPerWheelNotch);
+        zoomBy(input.wheel() * zoomSpeedMouseWheel);
 }
 
 void CamController::pinch(const Pointer& first, const Pointer& second) {
     const int numFingers = engine().input().heldCount();
     const float spread = length(first.position - second.position);
-    if (numFingers == 2 && _numFingers == 2 && spread != _lastTwoTouchDistance && mayAct())
-        zoomBy((spread - _lastTwoTouchDistance) * kZoomPerPinchPixel);
+    if (numFingers == 2 && _numFingers == 2 && spread != lastTwoTouchDistance && mayAct())
+        zoomBy((spread - lastTwoTouchDistance) * zoomSpeed);
     _numFingers = numFingers;
-    _lastTwoTouchDistance = spread;
+    lastTwoTouchDistance = spread;
     _singlePressAndMovedDistance = 0;
-    _multiTouchStartedDuringSingle = true;
+    multiTouchStartedDuringSingle = true;
 }
 
 void CamController::press(const Pointer& pointer) {
     _mousePos = pointer.position;
-    _singleTouchStarted = mayAct();
+    singleTouchStarted = mayAct();
     _singlePressAndMovedDistance = 0;
     SfxService::playSfx(SfxService::SFX_TOUCH);
 }
@@ -125,7 +126,7 @@ void CamController::press(const Pointer& pointer) {
 void CamController::pan(const Pointer& pointer) {
     const Vec2 delta = pointer.position - std::exchange(_mousePos, pointer.position);
     _singlePressAndMovedDistance += length(delta);
-    if (!_singleTouchStarted || !mayAct())
+    if (!singleTouchStarted || !mayAct())
         return;
     const float unitsPerPixel = 2 * _distance / engine().screen().size.y;
     _camera.setPosition(_camera.position() + Vec2{-delta.x, delta.y} * unitsPerPixel);
@@ -134,16 +135,16 @@ void CamController::pan(const Pointer& pointer) {
 void CamController::release(const Pointer& pointer) {
     if (pointer.wasReleased) {
         _singlePressAndMovedDistance += length(pointer.position - _mousePos);
-        if (_singleTouchStarted && !isPressAGesture() && mayAct())
+        if (singleTouchStarted && !isPressAGesture() && mayAct())
             GameFacade::nFloorTouchSingleClicked.dispatch();
     }
-    _singleTouchStarted = false;
+    singleTouchStarted = false;
     _singlePressAndMovedDistance = 0;
-    _multiTouchStartedDuringSingle = false;
+    multiTouchStartedDuringSingle = false;
 }
 
 void CamController::zoomBy(float closer) {
-    _desiredDistance = std::clamp(_distance - closer, DistanceMin, DistanceMax);
+    desiredDistance = std::clamp(_distance - closer, DistanceMin, DistanceMax);
 }
 
 // The end of the frame
@@ -151,7 +152,7 @@ void CamController::zoomBy(float closer) {
 void CamController::settle() {
     if (!_isEnabled)
         return;
-    setDistance(smoothDamp(_distance, _desiredDistance, _velocityDistance, kZoomSmoothSeconds, engine().deltaTime()));
+    setDistance(smoothDamp(_distance, desiredDistance, velocityDistance, DistanceSmooth, engine().deltaTime()));
     _camera.setPosition(validatePos(_camera.position()));
 }
 

@@ -28,13 +28,13 @@ public:
 
     float distance() const { return _distance; }
     /// Pulls back as far as it goes.
-    void rise() { _desiredDistance = DistanceMax; }
+    void rise() { desiredDistance = DistanceMax; }
     /// Swoops in from there to the starting distance.
     void dive();
 
     bool singlePressAndMoved() const;
     /// The press that is ending was a pan or a pinch, and so no tap.
-    bool isPressAGesture() const { return singlePressAndMoved() || _multiTouchStartedDuringSingle; }
+    bool isPressAGesture() const { return singlePressAndMoved() || multiTouchStartedDuringSingle; }
 
 private:
     void readInput();
@@ -54,16 +54,16 @@ private:
     int _focusTweenId = 0;
 
     float _distance = 5;
-    float _desiredDistance = startingDistance;
-    float _velocityDistance = 0;
+    float desiredDistance = startingDistance;
+    float velocityDistance = 0;
 
     int _numFingers = 0;
     Vec2 _mousePos{0, 0};
     float _singlePressAndMovedDistance = 0;
-    float _lastTwoTouchDistance = 0;
+    float lastTwoTouchDistance = 0;
     /// The press began on the world, and so may pan.
-    bool _singleTouchStarted = false;
-    bool _multiTouchStartedDuringSingle = false;
+    bool singleTouchStarted = false;
+    bool multiTouchStartedDuringSingle = false;
 };
 
 } // namespace lk

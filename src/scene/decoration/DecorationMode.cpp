@@ -110,7 +110,7 @@ void DecorationMode::deselectStaticItems() {
     item->setDirection(row.direction);
     item->setHightLightOn(false);
     GameFacade::mDiner->modifyStaticItem(row);
-    _zxLastItemPos = row.tile();
+    zxLastItemPos = row.tile();
 }
 
 void DecorationMode::zxMoveItem(Vec2i tile) {
@@ -144,7 +144,7 @@ void DecorationMode::zxTryMoveItem() {
 void DecorationMode::onUIBuyItem(const SaleItemVO& sale) {
     deselectStaticItems();
     const auto row = GameFacade::mDiner->addStaticItemSample(sale);
-    if (!SuggestItemPosHelper::zxCalcSuggestItemPos(*row, _zxLastItemPos)) {
+    if (!SuggestItemPosHelper::zxCalcSuggestItemPos(*row, zxLastItemPos)) {
         GameFacade::mDiner->delStaticItemSample();
         toast("没有能够放的位置");
         return;
@@ -162,7 +162,7 @@ void DecorationMode::confirmBuyStaticItem() {
     deselectStaticItems();
     GameFacade::mDiner->finishBuyStaticItem(row);
     _scene.addStaticItem(row).setEditMode(true);
-    _zxLastItemPos = row->tile();
+    zxLastItemPos = row->tile();
 }
 
 void DecorationMode::delStaticItemSample(VWStaticItem& sample) {

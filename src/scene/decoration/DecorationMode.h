@@ -43,7 +43,7 @@ public:
     /// Has every piece of furniture look and answer as the mode demands.
     void makeStaticItemsEditMode();
     /// The next purchase is placed from the far corner again.
-    void forgetLastItemPos() { _zxLastItemPos = {0, 0}; }
+    void forgetLastItemPos() { zxLastItemPos = {0, 0}; }
 
 private:
     void onLeaveGongJiangPu();
@@ -59,7 +59,7 @@ private:
     GongJiangPuMode _gjpMode = GongJiangPuMode::notInGjp;
     Ref<VWStaticItem> _selectedStaticItem;
     /// Where the last piece was left; the next purchase is placed near it.
-    Vec2i _zxLastItemPos{0, 0};
+    Vec2i zxLastItemPos{0, 0};
 };
 
 } // namespace lk

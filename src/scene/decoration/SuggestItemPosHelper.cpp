@@ -31,7 +31,7 @@ bool suggestTryPos(StaticItemVO& sample, Vec2i tile) {
     markRowAt(sample, tile);
     for (const TXDirection direction : {TXDirection::BR, TXDirection::BL}) {
         sample.direction = direction;
-        if (!zxInvalidReason())
+        if (zxIsValid())
             return true;
     }
     GameFacade::mMap->removeObstruct(tile);

@@ -21,6 +21,9 @@ void moveRow(StaticItemVO& row, Vec2i tile, TXDirection direction);
 
 /// The text key of the first rule that the layout breaks; nothing when it is valid.
 std::optional<std::string_view> zxInvalidReason();
+inline bool zxIsValid() {
+    return !zxInvalidReason();
+}
 
 /// Places `sample`, which is in the model's lists but not yet on the map, as near to `last` as the rules
 /// allow, and marks its tile. When `last` is outside the room, the search starts in the far corner.

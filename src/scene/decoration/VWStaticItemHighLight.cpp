@@ -5,8 +5,8 @@
 namespace lk {
 namespace {
 
-constexpr Color kGreen = Color::rgb(0x4FD66B);
-constexpr Color kRed = Color::rgb(0xF0483A);
+constexpr Color staticItemHighlightGreen = Color::rgb(0x4FD66B);
+constexpr Color staticItemHighlightRed = Color::rgb(0xF0483A);
 
 const char* arrowName(TXDirection direction) {
     switch (direction) {
@@ -30,11 +30,11 @@ void VWStaticItemHighLight::setDirection(TXDirection direction) {
 }
 
 void VWStaticItemHighLight::setColor(bool isGreen) {
-    _highlight.tint = isGreen ? kGreen : kRed;
+    _highlight.tint = isGreen ? staticItemHighlightGreen : staticItemHighlightRed;
 }
 
 bool VWStaticItemHighLight::isGreen() const {
-    return _highlight.tint == kGreen;
+    return _highlight.tint == staticItemHighlightGreen;
 }
 
 void VWStaticItemHighLight::sortAround(int sortingOrder) {

@@ -16,7 +16,7 @@ VWWall& VWWall::create(Vec2i tile, TXDirection direction, int csvId) {
     return defaultWorldObjContainer->add<VWWall>(tile, direction, csvId);
 }
 
-VWWall::VWWall(Vec2i tile, TXDirection direction, int csvId) : _itemSpr(addSprite()) {
+VWWall::VWWall(Vec2i tile, TXDirection direction, int csvId) : itemSpr(addSprite()) {
     setTilePos(tile);
     changeCsv(csvId);
     setDirection(direction);
@@ -25,13 +25,13 @@ VWWall::VWWall(Vec2i tile, TXDirection direction, int csvId) : _itemSpr(addSprit
 
 void VWWall::changeCsv(int csvId) {
     _csvId = csvId;
-    _itemSpr.sprite = GameFacade::mSpriteRes->getWallFrame(sheets().staticitemDic[csvId].resId);
+    itemSpr.sprite = GameFacade::mSpriteRes->getWallFrame(sheets().staticitemDic[csvId].resId);
 }
 
 void VWWall::setDirection(TXDirection direction) {
     _direction = direction;
-    _itemSpr.isMirrored = direction == TXDirection::TR || direction == TXDirection::BL;
-    const Vec2 end{_itemSpr.isMirrored ? -Defines::TX_TILEMAP_X_STEP : Defines::TX_TILEMAP_X_STEP,
+    itemSpr.isMirrored = direction == TXDirection::TR || direction == TXDirection::BL;
+    const Vec2 end{itemSpr.isMirrored ? -Defines::TX_TILEMAP_X_STEP : Defines::TX_TILEMAP_X_STEP,
                    Defines::TX_TILEMAP_Y_STEP};
     const Vec2 up{0, kWallHeight};
     collider.corners = {{0, 0}, end, end + up, up};

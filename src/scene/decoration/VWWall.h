@@ -22,7 +22,7 @@ private:
     void setDirection(TXDirection direction);
 
     int _csvId = 0;
-    SpriteNode& _itemSpr;
+    SpriteNode& itemSpr;
 };
 
 } // namespace lk

@@ -38,9 +38,9 @@ VWCaiYao& VWCaiYao::create(const CookItemVO& order, const Cook& cook) {
 
 VWCaiYao::VWCaiYao(const CookItemVO& order, const Cook& cook)
     : _order(order), _csvCaiYao(sheets().caiyaoDic[order.caiyao->csvId]), _cookerChuYi(cook.chuyi),
-      _dishCai(addSprite()) {
-    _dishCai.sprite = GameFacade::mSpriteRes->getCaiYaoFrame(_csvCaiYao.cookingResId);
-    _dishCai.isMirrored = cook.direction == TXDirection::TL || cook.direction == TXDirection::BR;
+      dishCai(addSprite()) {
+    dishCai.sprite = GameFacade::mSpriteRes->getCaiYaoFrame(_csvCaiYao.cookingResId);
+    dishCai.isMirrored = cook.direction == TXDirection::TL || cook.direction == TXDirection::BR;
     if (order.isHighQuality)
         addSparkle();
     setTall(Defines::COOKER_TALL);
@@ -70,7 +70,7 @@ float VWCaiYao::cookSeconds() const {
 
 void VWCaiYao::finishCook() {
     _isFinished = true;
-    _dishCai.sprite = GameFacade::mSpriteRes->getCaiYaoFrame(_csvCaiYao.foodResId);
+    dishCai.sprite = GameFacade::mSpriteRes->getCaiYaoFrame(_csvCaiYao.foodResId);
     SfxService::playSfx(SfxService::SFX_COOKED);
 }
 
@@ -81,12 +81,12 @@ VWBaiXing* VWCaiYao::waitingClient() const {
 
 void VWCaiYao::validateOrder() {
     // In the hands of someone who walks away from the viewer, it is behind that person's back.
-    const bool isHidden = _carrier && SpriteResModel::isFaceTop(_carrier->getDirection());
+    const bool isHidden = _belongsTo && SpriteResModel::isFaceTop(_belongsTo->getDirection());
     setOrder(isHidden ? depth() : depth() + 1);
 }
 
 void VWCaiYao::startDeliverBy(VWWorldObj& waiter) {
-    _carrier = &waiter;
+    _belongsTo = &waiter;
     setTall(Defines::DELIVER_TALL);
     calcBelongsToPos();
     // After the tweens, or it would trail the waiter by a frame.
@@ -94,15 +94,15 @@ void VWCaiYao::startDeliverBy(VWWorldObj& waiter) {
 }
 
 void VWCaiYao::calcBelongsToPos() {
-    if (!_carrier)
+    if (!_belongsTo)
         return;
-    setPosition(_carrier->position() + handOffset(_carrier->getDirection()));
+    setPosition(_belongsTo->position() + handOffset(_belongsTo->getDirection()));
     validateOrder();
 }
 
 void VWCaiYao::putOnTable(const VWBaiXing& client, float seconds) {
     calcBelongsToPos();
-    _carrier = nullptr;
+    _belongsTo = nullptr;
     const Vec2 table = TXMath::tilePosToWorldPoint(client.getServPos());
     setTall(Defines::DESK_TALL);
     setOrder(TXMath::calcSortOrder(table.y) + 1);

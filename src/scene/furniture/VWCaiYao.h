@@ -56,8 +56,8 @@ private:
     CookItemVO _order;
     const TXCsvCaiyao& _csvCaiYao;
     int _cookerChuYi;
-    SpriteNode& _dishCai;
-    Ref<VWWorldObj> _carrier;
+    SpriteNode& dishCai;
+    Ref<VWWorldObj> _belongsTo;
     bool _isFinished = false;
 };
 

@@ -39,7 +39,7 @@ VWStaticItem& VWStaticItem::create(std::shared_ptr<StaticItemVO> vo) {
 }
 
 VWStaticItem::VWStaticItem(std::shared_ptr<StaticItemVO> vo)
-    : _vo(std::move(vo)), _type(_vo->type()), _itemSpr(addSprite()) {
+    : _vo(std::move(vo)), _type(_vo->type()), itemSpr(addSprite()) {
     setTilePos(_vo->tile());
     setDirection(_vo->direction);
     setEditMode(false);
@@ -52,12 +52,16 @@ bool VWStaticItem::isWorkplace() const {
 void VWStaticItem::setDirection(TXDirection direction) {
     _direction = direction;
     _vo->direction = direction;
-    const int resId = sheets().staticitemDic[_vo->csvId].resId;
-    _itemSpr.sprite = isWorkplace() ? GameFacade::mSpriteRes->getStaticItemFrame(resId, direction)
-                                    : GameFacade::mSpriteRes->getStaticItemFrame(resId);
-    _itemSpr.isMirrored = direction == TXDirection::TL || direction == TXDirection::BR;
+    decorateView();
     if (_highlight)
         _highlight->setDirection(direction);
+}
+
+void VWStaticItem::decorateView() {
+    const int resId = sheets().staticitemDic[_vo->csvId].resId;
+    itemSpr.sprite = isWorkplace() ? GameFacade::mSpriteRes->getStaticItemFrame(resId, _direction)
+                                   : GameFacade::mSpriteRes->getStaticItemFrame(resId);
+    itemSpr.isMirrored = _direction == TXDirection::TL || _direction == TXDirection::BR;
 }
 
 void VWStaticItem::hereICome(VWPeople& people) {
@@ -68,14 +72,14 @@ void VWStaticItem::validateOrder() {
     // The selected piece is in front of any that it is dragged over.
     setOrder(_highlight ? depth() + 1 : depth());
     if (_highlight)
-        _highlight->sortAround(_itemSpr.sortingOrder);
+        _highlight->sortAround(itemSpr.sortingOrder);
 }
 
 // Decoration mode
 
 void VWStaticItem::setEditMode(bool isEditMode) {
     _isEditMode = isEditMode;
-    collider.corners = isEditMode ? blockOutline(_itemSpr.sprite) : workplaceOutline();
+    collider.corners = isEditMode ? blockOutline(itemSpr.sprite) : workplaceOutline();
     setInteractive(isEditMode || isWorkplace());
 }
 
@@ -84,11 +88,11 @@ void VWStaticItem::setHightLightOn(bool isOn) {
         return;
     if (isOn) {
         _highlight = &add<VWStaticItemHighLight>(_direction);
-        tween(&_itemSpr).moveYTo(Defines::HIGHLIGHT_OFFSET_Y, kLiftSeconds);
+        tween(&itemSpr).moveYTo(Defines::HIGHLIGHT_OFFSET_Y, kLiftSeconds);
     } else {
         _highlight->destroy();
-        killTweens(&_itemSpr);
-        _itemSpr.setY(0);
+        killTweens(&itemSpr);
+        itemSpr.setY(0);
     }
     validateOrder();
 }

@@ -55,6 +55,9 @@ public:
 
     /// A customer joins the queue at this counter.
     void callPlayerJieZhang(VWBaiXing& client);
+    bool hasClientForPlayerToJieZhang() const { return !jieZhangClientQueue.empty(); }
+    /// The player is counting a bill here.
+    bool isPlayerJieZhangLock() const { return jieZhangClient.get() != nullptr; }
     /// Gives up the queue, headed by any customer whom the player was serving.
     std::deque<Ref<VWBaiXing>> handOverJieZhangClientQueue();
     /// Ends the player's cooking or checkout here, and forgets the dish and the queue.
@@ -72,6 +75,8 @@ protected:
 
 private:
     bool isWorkplace() const;
+    /// The piece's picture, for the way it faces: a stove or counter has one for each.
+    void decorateView();
 
     void onPlayerClickMe();
     void onStoveClicked();
@@ -85,7 +90,7 @@ private:
 
     std::shared_ptr<StaticItemVO> _vo;
     int _type;
-    SpriteNode& _itemSpr;
+    SpriteNode& itemSpr;
     Ref<VWPeople> _sitPeople;
 
     Ref<VWStaticItemHighLight> _highlight;
@@ -93,9 +98,9 @@ private:
 
     TaskId _playerWorkTask = 0;
     Ref<VWCaiYao> _playerHoldCai;
-    std::deque<Ref<VWBaiXing>> _jieZhangClientQueue;
+    std::deque<Ref<VWBaiXing>> jieZhangClientQueue;
     /// Whose bill the player is counting.
-    Ref<VWBaiXing> _jieZhangClient;
+    Ref<VWBaiXing> jieZhangClient;
 };
 
 } // namespace lk

@@ -48,7 +48,7 @@ void VWStaticItem::beginPlayerWork(float seconds, TXTimer::Callback onFinish) {
 void VWStaticItem::clearPlayerOptions() {
     TXTimer::unschedule(_playerWorkTask);
     GameFacade::nPlayerProgressHide.dispatch(*this);
-    _jieZhangClientQueue.clear();
+    jieZhangClientQueue.clear();
     _playerHoldCai = nullptr;
     xiaoerNoticed = false;
 }
@@ -102,27 +102,27 @@ VWCaiYao* VWStaticItem::deliver() {
 // The counter
 
 void VWStaticItem::callPlayerJieZhang(VWBaiXing& client) {
-    _jieZhangClientQueue.emplace_back(&client);
+    jieZhangClientQueue.emplace_back(&client);
 }
 
 std::deque<Ref<VWBaiXing>> VWStaticItem::handOverJieZhangClientQueue() {
-    if (_jieZhangClient)
-        _jieZhangClientQueue.push_front(std::exchange(_jieZhangClient, nullptr));
-    return std::exchange(_jieZhangClientQueue, {});
+    if (jieZhangClient)
+        jieZhangClientQueue.push_front(std::exchange(jieZhangClient, nullptr));
+    return std::exchange(jieZhangClientQueue, {});
 }
 
 void VWStaticItem::onCounterClicked() {
-    if (isLocked() || _jieZhangClientQueue.empty())
+    if (isLocked() || !hasClientForPlayerToJieZhang())
         return;
-    if (_jieZhangClient)
+    if (isPlayerJieZhangLock())
         toast("提示有顾客正在结账");
     else
         playerJieZhang();
 }
 
 void VWStaticItem::playerJieZhang() {
-    _jieZhangClient = _jieZhangClientQueue.front();
-    _jieZhangClientQueue.pop_front();
+    jieZhangClient = jieZhangClientQueue.front();
+    jieZhangClientQueue.pop_front();
     const int ticks = GameFacade::mRule->getJisuanTick(Defines::PLAYER_JISUAN);
     beginPlayerWork(static_cast<float>(ticks) * Defines::TICK_TIME, [this] { onPlayerJieZhangFinish(); });
 
@@ -133,7 +133,7 @@ void VWStaticItem::playerJieZhang() {
 }
 
 void VWStaticItem::onPlayerJieZhangFinish() {
-    if (VWBaiXing* client = std::exchange(_jieZhangClient, nullptr).get())
+    if (VWBaiXing* client = std::exchange(jieZhangClient, nullptr).get())
         client->jiezhangFinish();
 }
 

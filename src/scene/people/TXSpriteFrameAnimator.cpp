@@ -5,7 +5,7 @@
 
 namespace lk {
 
-TXSpriteFrameAnimator::TXSpriteFrameAnimator() : _tickedTime(engine().time()) {
+TXSpriteFrameAnimator::TXSpriteFrameAnimator() : tickedTime(engine().time()) {
     enableUpdate();
 }
 
@@ -18,14 +18,14 @@ void TXSpriteFrameAnimator::setEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     if (!isEnabled)
         return;
-    _tickedTime = engine().time();
+    tickedTime = engine().time();
     show(0);
 }
 
 void TXSpriteFrameAnimator::update() {
-    if (!_isEnabled || !hasElapsed(_tickedTime, 1 / frameRate))
+    if (!_isEnabled || !hasElapsed(tickedTime, 1 / frameRate))
         return;
-    _tickedTime = engine().time();
+    tickedTime = engine().time();
     show(_frameIndex + 1);
 }
 

@@ -30,7 +30,7 @@ private:
 
     std::span<const Sprite* const> _frames;
     std::size_t _frameIndex = 0;
-    double _tickedTime;
+    double tickedTime;
     bool _isEnabled = true;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/Defines.h"
 #include "foundation/config/ConfigModel.h"
 #include "foundation/services/SfxService.h"
+#include "foundation/time/TXTrace.h"
 #include "model/CaiYaoModel.h"
 #include "model/DayModel.h"
 #include "model/DinerModel.h"
@@ -59,6 +60,10 @@ void VWBaiXing::onDestroy() {
     GameFacade::nBaiXingManYiDuHide.dispatch(*this);
 }
 
+std::string VWBaiXing::ToString() const {
+    return (isGuoke() ? "[GuoKe:" : "[Client:") + _baixingName + "]";
+}
+
 bool VWBaiXing::isBetween(TXCustomerStatus first, TXCustomerStatus last) const {
     return _customerStatus >= first && _customerStatus <= last;
 }
@@ -78,29 +83,36 @@ bool VWBaiXing::isClientAndWaitOrder() const {
 // What moves the visit on: time, arrivals and the player's taps.
 
 void VWBaiXing::tick() {
+    if (isGuoke())
+        guokeTick();
+    else
+        customerTick();
+}
+
+/// A passer-by only walks: its arrivals do the rest.
+void VWBaiXing::guokeTick() {
     if (_customerStatus == kCStatusReady)
         walkToDoor();
-    if (!isGuoke())
-        customerTick();
 }
 
 void VWBaiXing::customerTick() {
     switch (_customerStatus) {
+    case kCStatusReady: walkToDoor(); break;
     case kCStatusWillEnter:
-        if (GameFacade::mDiner->zayiCountToday() > 0 && ++_didFadaiTime >= _fadaiTime)
+        if (GameFacade::mDiner->zayiCountToday() > 0 && ++didFadaiTime >= fadaiTime)
             cStatusGoEnter();
         break;
     case kCStatusOrdering: _customerStatus = kCStatusWaitFood; break;
     case kCStatusWaitFood:
-        if (++_watedFoodTime == Defines::BAIXING_NAIXIN_CUIDAN_TICK)
+        if (++watedFoodTime == Defines::BAIXING_NAIXIN_CUIDAN_TICK)
             headChat(localized("顾客催单"));
         break;
     case kCStatusReceiveFood:
-        if (++_didDelay >= _shangcaiDelay)
+        if (++didDelay >= shangcaiDelay)
             startEating();
         break;
     case kCStatusEating:
-        if (++_didDelay >= Defines::BAIXING_EATING_TICK)
+        if (++didDelay >= Defines::BAIXING_EATING_TICK)
             finishEating();
         break;
     default: break;
@@ -123,7 +135,7 @@ void VWBaiXing::onPointerClick(const PointerEvent&) {
     if (isClientAndWaitOrder()) {
         clickResponse();
         orderFromPlayer();
-    } else if (_customerStatus == kCStatusWillEnter) {
+    } else if (isClientAndWillEnter()) {
         clickResponse();
         cStatusGoEnter();
     }
@@ -138,8 +150,8 @@ void VWBaiXing::walkToDoor() {
 
 void VWBaiXing::waitAtDoor() {
     _customerStatus = kCStatusWillEnter;
-    _fadaiTime = engine().random().range(0, 2);
-    setDirAct(TXDirection::TR, PeopleAct::stop);
+    fadaiTime = engine().random().range(0, 2);
+    setDirAct(TXDirection::TR, TXPeopleAct::stop);
     collider = Collider::around(kTargetAtDoor);
     setInteractive(true);
     if (!isFirstClient())
@@ -184,7 +196,7 @@ void VWBaiXing::respawnEnteringSeat(VWStaticItem& seat, Vec2i tile) {
 }
 
 void VWBaiXing::takeSeat(VWStaticItem& seat) {
-    _mySeat = &seat;
+    mySeat = &seat;
     seat.hereICome(*this);
     _customerStatus = kCStatusMoveToSeat;
 }
@@ -193,8 +205,8 @@ void VWBaiXing::takeSeat(VWStaticItem& seat) {
 
 void VWBaiXing::sitDown() {
     _customerStatus = kCStatusWaitOrder;
-    const auto desk = _mySeat->vo()->pairItem.lock();
-    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, PeopleAct::sitting);
+    const auto desk = mySeat->vo()->pairItem.lock();
+    setDirAct(desk ? calcDirectionFaceTo(desk->tile()) : _direction, TXPeopleAct::sitting);
     collider = Collider::around(kTargetAtTable);
     setInteractive(true);
 }
@@ -230,8 +242,8 @@ std::shared_ptr<CaiYaoVO> VWBaiXing::ordering(int jiqiao) {
 
 void VWBaiXing::shangcai(VWCaiYao& dish, int minjie, int delay) {
     _customerStatus = kCStatusReceiveFood;
-    _holdCaiYao = &dish;
-    _shangcaiDelay = delay;
+    holdCaiYao = &dish;
+    shangcaiDelay = delay;
     naixin += GameFacade::mRule->clientReceiveFoodNaixinPlus(minjie);
     showServedMood(minjie);
     hideChat();
@@ -239,15 +251,15 @@ void VWBaiXing::shangcai(VWCaiYao& dish, int minjie, int delay) {
 
 void VWBaiXing::startEating() {
     _customerStatus = kCStatusEating;
-    _didDelay = 0;
-    setAct(PeopleAct::eating);
+    didDelay = 0;
+    setAct(TXPeopleAct::eating);
     praise();
 }
 
 void VWBaiXing::finishEating() {
     // A closing clears the tables, and the tutorial's customer outlives it.
-    if (_holdCaiYao)
-        GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
+    if (holdCaiYao)
+        GameFacade::vDiner->removeCaiYao(*holdCaiYao);
     logLine("顾客0结账去", _baixingName);
     freeSeat();
     if (walkToCheckout()) {
@@ -260,36 +272,36 @@ void VWBaiXing::finishEating() {
 }
 
 void VWBaiXing::freeSeat() {
-    if (_mySeat)
-        std::exchange(_mySeat, nullptr)->peopleLeave();
+    if (mySeat)
+        std::exchange(mySeat, nullptr)->peopleLeave();
 }
 
 // Paying and leaving
 
 bool VWBaiXing::walkToCheckout() {
-    _zhangGui = GameFacade::vDiner->getZhangGui();
-    if (_zhangGui)
-        return moveTo(_zhangGui->getZhangGuiServPos());
-    _guiTai = GameFacade::vDiner->getAvailableGuiTai();
-    return _guiTai && moveTo(_guiTai->getPosBehindMe(1));
+    zhangGui = GameFacade::vDiner->getZhangGui();
+    if (zhangGui)
+        return moveTo(zhangGui->getZhangGuiServPos());
+    guiTai = GameFacade::vDiner->getAvailableGuiTai();
+    return guiTai && moveTo(guiTai->getPosBehindMe(1));
 }
 
 void VWBaiXing::queueToPay() {
     _customerStatus = kCStatusCheckout;
-    if (_zhangGui) {
-        setDirAct(_zhangGui->getInverseDirection(), PeopleAct::pay);
-        _zhangGui->callZhangGuiServe(*this);
+    if (zhangGui) {
+        setDirAct(zhangGui->getInverseDirection(), TXPeopleAct::pay);
+        zhangGui->callZhangGuiServe(*this);
         return;
     }
-    setDirAct(_guiTai->getDirection(), PeopleAct::pay);
+    setDirAct(guiTai->getDirection(), TXPeopleAct::pay);
     // A cashier may have been hired during the walk.
-    if (auto* cashier = dynamic_cast<VWZhangGui*>(_guiTai->sitPeople()))
+    if (auto* cashier = dynamic_cast<VWZhangGui*>(guiTai->sitPeople()))
         cashier->callZhangGuiServe(*this);
     else
-        _guiTai->callPlayerJieZhang(*this);
+        guiTai->callPlayerJieZhang(*this);
     headChat(localized("顾客要结账"));
     if (isFirstClient())
-        GameFacade::vDiner->playerNeedJieZhang(*_guiTai);
+        GameFacade::vDiner->playerNeedJieZhang(*guiTai);
 }
 
 void VWBaiXing::jiezhangFinish() {
@@ -298,7 +310,7 @@ void VWBaiXing::jiezhangFinish() {
     GameFacade::vDiner->onBaixingJieZhang(_xiaofei);
     leave();
     logLine("顾客0吃饱喝足结了帐收入1元", _baixingName, _xiaofei);
-    GameFacade::nBaixingLeave.dispatch(_manYiDu);
+    GameFacade::nBaixingLeave.dispatch(manYiDu);
     if (isFirstClient())
         hideChat();
     showPaidMood();
@@ -311,9 +323,10 @@ void VWBaiXing::endDay() {
 }
 
 void VWBaiXing::leave() {
+    TXTrace::trace("VWBaiXing/leave " + ToString());
     _customerStatus = kCStatusLeaving;
-    _zhangGui = nullptr;
-    _guiTai = nullptr;
+    zhangGui = nullptr;
+    guiTai = nullptr;
     freeSeat();
     setInteractive(false);
     moveTo(_exitPos);

@@ -63,15 +63,21 @@ public:
     bool isInterruptEntering() const;
     /// Wants to order, and no waiter is on the way.
     bool isClientAndWaitOrder() const;
+    /// At the door, until a greeter or the player invites it in.
+    bool isClientAndWillEnter() const { return _customerStatus == TXCustomerStatus::kCStatusWillEnter; }
     bool isClientAndWaitFood() const { return _customerStatus == TXCustomerStatus::kCStatusWaitFood; }
+    /// At the counter, paying.
+    bool isClientAndCheckout() const { return _customerStatus == TXCustomerStatus::kCStatusCheckout; }
     /// The tile of its table.
     Vec2i getServPos() const { return getPosInFrontOfMe(1); }
 
-    int getManYiDu() const { return _manYiDu; }
+    int getManYiDu() const { return manYiDu; }
     /// The patience left, from 1 (or 100) down; below 0 for someone who cannot run away.
     float getNaixinPercent() const;
     float getNaixinPercent100() const { return getNaixinPercent() * 100; }
 
+    /// "[Client:name]" or "[GuoKe:name]", for the trace.
+    std::string ToString() const;
     std::string getPeopleName() const override { return _baixingName; }
     std::string customerName() const override { return _baixingName; }
     bool isLeaving() const override { return _customerStatus == TXCustomerStatus::kCStatusLeaving; }
@@ -89,6 +95,7 @@ protected:
 
 private:
     bool isBetween(TXCustomerStatus first, TXCustomerStatus last) const;
+    void guokeTick();
     void customerTick();
     void walkToDoor();
     void waitAtDoor();
@@ -118,22 +125,22 @@ private:
     TXCustomerStatus _customerStatus = TXCustomerStatus::kCStatusReady;
     Vec2i _exitPos;
 
-    Ref<VWStaticItem> _mySeat;
-    Ref<VWCaiYao> _holdCaiYao;
+    Ref<VWStaticItem> mySeat;
+    Ref<VWCaiYao> holdCaiYao;
     /// The cashier to pay, or for want of one the counter at which the player serves.
-    Ref<VWZhangGui> _zhangGui;
-    Ref<VWStaticItem> _guiTai;
+    Ref<VWZhangGui> zhangGui;
+    Ref<VWStaticItem> guiTai;
     /// The bill.
     int _xiaofei = 0;
-    int _manYiDu = kFullSatisfaction;
+    int manYiDu = kFullSatisfaction;
 
     // In ticks.
-    int _fadaiTime = 0; ///< to hesitate at the door
-    int _didFadaiTime = 0;
-    int _shangcaiDelay = 0;
-    int _didDelay = 0;   ///< spent receiving the dish, or eating it
-    int _waitedTime = 0; ///< counted against the patience
-    int _watedFoodTime = 0;
+    int fadaiTime = 0; ///< to hesitate at the door
+    int didFadaiTime = 0;
+    int shangcaiDelay = 0;
+    int didDelay = 0;   ///< spent receiving the dish, or eating it
+    int waitedTime = 0; ///< counted against the patience
+    int watedFoodTime = 0;
 };
 
 } // namespace lk

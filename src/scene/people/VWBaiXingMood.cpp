@@ -24,7 +24,7 @@ constexpr int kPraiseVariants = 3;
 } // namespace
 
 float VWBaiXing::getNaixinPercent() const {
-    return 1 - static_cast<float>(_waitedTime) / static_cast<float>(std::max(naixin, 1));
+    return 1 - static_cast<float>(waitedTime) / static_cast<float>(std::max(naixin, 1));
 }
 
 void VWBaiXing::updateManyidu() {
@@ -34,14 +34,14 @@ void VWBaiXing::updateManyidu() {
     }
     if (_customerStatus == kCStatusWaitOrder || _customerStatus == kCStatusWaitFood ||
         _customerStatus == kCStatusWaitCheckout)
-        ++_waitedTime;
-    const int lost = kFullSatisfaction * _waitedTime / std::max(naixin, 1);
-    const int before = std::exchange(_manYiDu, kFullSatisfaction - lost);
+        ++waitedTime;
+    const int lost = kFullSatisfaction * waitedTime / std::max(naixin, 1);
+    const int before = std::exchange(manYiDu, kFullSatisfaction - lost);
     GameFacade::nBaiXingManYiDuShow.dispatch(*this);
 
-    if (_manYiDu == 0)
+    if (manYiDu == 0)
         loseTemper();
-    else if (_manYiDu < before && _manYiDu <= kGrumblingSatisfaction)
+    else if (manYiDu < before && manYiDu <= kGrumblingSatisfaction)
         criticize();
 }
 
@@ -65,25 +65,25 @@ void VWBaiXing::showServedMood(int jiqiao) {
 }
 
 void VWBaiXing::showPaidMood() {
-    if (_manYiDu == kFullSatisfaction) {
+    if (manYiDu == kFullSatisfaction) {
         giveRenqi();
         showEmoji(Defines::RES_EMOJI_HAPPY3);
-    } else if (_manYiDu != 0) {
+    } else if (manYiDu != 0) {
         showEmoji(Defines::RES_EMOJI_HAPPY1);
     }
 }
 
 void VWBaiXing::praise() {
-    if (!_holdCaiYao || !_holdCaiYao->isHighQuality())
+    if (!holdCaiYao || !holdCaiYao->isHighQuality())
         return;
     giveRenqi();
-    const TXCsvCaiyao& dish = _holdCaiYao->csvCaiYao();
+    const TXCsvCaiyao& dish = holdCaiYao->csvCaiYao();
     const std::string key = "talkPremiumFood" + std::to_string(engine().random().range(1, kPraiseVariants + 1));
     headChat(localizedFormat(key, sheets().itemDic[dish.shicai].name, dish.name));
 }
 
 void VWBaiXing::criticize() {
-    if (!_holdCaiYao || !_holdCaiYao->isHighQuality())
+    if (!holdCaiYao || !holdCaiYao->isHighQuality())
         headChat(localized(engine().random().value() > 0.5F ? "tipEquip" : "tipTrain"));
 }
 

@@ -13,7 +13,7 @@ namespace lk {
 using enum TXChuShiStatus;
 
 void VWChuShi::validateAttr() {
-    _holdCaiYao = nullptr;
+    holdCaiYao = nullptr;
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
 }
@@ -26,7 +26,7 @@ void VWChuShi::dailySpawn() {
 
 void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
     VWCaiYao& dish = *stove.playerHoldCai();
-    _holdCaiYao = &dish;
+    holdCaiYao = &dish;
     stove.clearPlayerOptions();
     if (dish.isCookFinished())
         _roleStatus = CSSTATUS_NEEDDELIVER;
@@ -36,12 +36,12 @@ void VWChuShi::takeOverPlayerDish(VWStaticItem& stove) {
 
 void VWChuShi::stopDrive() {
     VWEmployee::stopDrive();
-    TXTimer::unschedule(_onCookFinishTimer);
+    TXTimer::unschedule(onCookFinishTimer);
     validateAttr();
 }
 
 void VWChuShi::tick() {
-    setAct(_roleStatus == CSSTATUS_COOKING ? PeopleAct::cooking : PeopleAct::stop);
+    setAct(_roleStatus == CSSTATUS_COOKING ? TXPeopleAct::cooking : TXPeopleAct::stop);
     if (_roleStatus == CSSTATUS_READY)
         cookNextOrder();
 }
@@ -56,15 +56,15 @@ void VWChuShi::cookNextOrder() {
     }
     VWCaiYao& dish =
         GameFacade::vDiner->addCaiYao(*order, {getPeopleName(), vo().chuyi, getPosInFrontOfMe(1), _direction});
-    _holdCaiYao = &dish;
+    holdCaiYao = &dish;
     _roleStatus = CSSTATUS_COOKING;
-    _onCookFinishTimer = TXTimer::scheduleOnce(
+    onCookFinishTimer = TXTimer::scheduleOnce(
         this, [this] { onCookFinish(); }, dish.cookSeconds());
 }
 
 void VWChuShi::onCookFinish() {
-    setAct(PeopleAct::stop);
-    VWCaiYao* dish = _holdCaiYao.get();
+    setAct(TXPeopleAct::stop);
+    VWCaiYao* dish = holdCaiYao.get();
     if (!dish) {
         _roleStatus = CSSTATUS_READY;
         return;
@@ -78,7 +78,7 @@ void VWChuShi::onCookFinish() {
 VWCaiYao* VWChuShi::deliver() {
     _roleStatus = CSSTATUS_READY;
     xiaoerNoticed = false;
-    return std::exchange(_holdCaiYao, nullptr).get();
+    return std::exchange(holdCaiYao, nullptr).get();
 }
 
 } // namespace lk

@@ -41,8 +41,8 @@ private:
     void onCookFinish();
 
     TXChuShiStatus _roleStatus = TXChuShiStatus::CSSTATUS_READY;
-    Ref<VWCaiYao> _holdCaiYao;
-    TaskId _onCookFinishTimer = 0;
+    Ref<VWCaiYao> holdCaiYao;
+    TaskId onCookFinishTimer = 0;
 };
 
 } // namespace lk

@@ -42,7 +42,7 @@ float VWEmployee::moveDuration() const {
 
 void VWEmployee::standBy(Vec2i tile) {
     setTilePos(tile);
-    setDirAct(TXDirection::BL, PeopleAct::stop);
+    setDirAct(TXDirection::BL, TXPeopleAct::stop);
 }
 
 bool VWEmployee::takeStation(VWStaticItem* station) {
@@ -50,7 +50,7 @@ bool VWEmployee::takeStation(VWStaticItem* station) {
     if (!station)
         return false;
     setTilePos(station->getPosInFrontOfMe(1));
-    setDirAct(station->getInverseDirection(), PeopleAct::stop);
+    setDirAct(station->getInverseDirection(), TXPeopleAct::stop);
     station->hereICome(*this);
     return true;
 }

@@ -14,7 +14,7 @@ VWMissionNpc& VWMissionNpc::create(const TXCsvMission& mission) {
 }
 
 VWMissionNpc::VWMissionNpc(const TXCsvMission& mission, Vec2i spawn, Vec2i exit)
-    : VWPeople(mission.npcHead, mission.npcBody, TXDirection::BL, spawn), _csvMission(mission), _exitPos(exit) {
+    : VWPeople(mission.npcHead, mission.npcBody, TXDirection::BL, spawn), _csvMission(mission), exitPos(exit) {
     startDrive();
 }
 
@@ -27,8 +27,8 @@ void VWMissionNpc::onDestroy() {
 void VWMissionNpc::onMissionClicked() {
     // The bubble is still handling its tap.
     constexpr double kHideDelaySeconds = 0.001;
-    TXTimer::scheduleOnce(
-        this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds);
+    _timerId4BubbleHide = TXTimer::scheduleOnce(
+        this, [this] { GameFacade::nMissionBubbleHide.dispatch(*this); }, kHideDelaySeconds, _timerId4BubbleHide);
     _stepAround = MAX_STEP_AROUND;
 }
 
@@ -49,6 +49,10 @@ void VWMissionNpc::onArrive() {
 void VWMissionNpc::gotoOutDoor() {
     _status = Status::WalkingToDoor;
     moveTo(GameFacade::mMap->getOutDoorPos());
+    openBubble();
+}
+
+void VWMissionNpc::openBubble() {
     GameFacade::nMissionBubbleShow.dispatch(*this);
 }
 
@@ -65,7 +69,7 @@ void VWMissionNpc::goAround() {
         moveTo(*somewhere);
     } else {
         _status = Status::Leaving;
-        moveTo(_exitPos);
+        moveTo(exitPos);
     }
 }
 

@@ -27,14 +27,16 @@ private:
     enum class Status { Created, WalkingToDoor, Strolling, Leaving };
 
     void gotoOutDoor();
+    void openBubble();
     void enterDiner();
     void goAround();
 
     const TXCsvMission& _csvMission;
-    Vec2i _exitPos;
+    Vec2i exitPos;
     Status _status = Status::Created;
     /// Strolls begun.
     int _stepAround = 0;
+    TaskId _timerId4BubbleHide = 0;
 };
 
 } // namespace lk

@@ -23,7 +23,7 @@ VWPeople::VWPeople(int headId, int bodyId, TXDirection direction, Vec2i tile)
       _head(addSprite<TXSpriteFrameAnimator>()), _headId(headId), _bodyId(bodyId) {
     _body.frameRate = kBodyFrameRate;
     _head.setEnabled(false);
-    setDirAct(direction, PeopleAct::stop);
+    setDirAct(direction, TXPeopleAct::stop);
     VWWorldObj::setTilePos(tile);
     spawnEffect();
     enableUpdate();
@@ -37,7 +37,7 @@ void VWPeople::onDestroy() {
 
 // Looks
 
-void VWPeople::setDirAct(TXDirection direction, PeopleAct act) {
+void VWPeople::setDirAct(TXDirection direction, TXPeopleAct act) {
     if (direction == _direction && act == _act)
         return;
     _direction = direction;
@@ -81,10 +81,10 @@ void VWPeople::setTilePos(Vec2i tile) {
 }
 
 bool VWPeople::moveTo(Vec2i target, int distance) {
-    TXTimer::unschedule(_alreadyThereTask);
+    TXTimer::unschedule(peopleMoveAlreadyThereItv);
     if (std::abs(_tilePos.x - target.x) + std::abs(_tilePos.y - target.y) <= distance) {
         followTrack({});
-        _alreadyThereTask = TXTimer::scheduleOnce(
+        peopleMoveAlreadyThereItv = TXTimer::scheduleOnce(
             this, [this] { onArrive(); }, kNextFrameSeconds);
         return true;
     }
@@ -106,7 +106,7 @@ void VWPeople::stopMove() {
     _nextTrackIndex = 0;
     if (std::exchange(_isMovingOneStep, false))
         killTween(_moveTweenId);
-    setAct(PeopleAct::stop);
+    setAct(TXPeopleAct::stop);
 }
 
 void VWPeople::moveOneStep() {
@@ -144,18 +144,22 @@ float VWPeople::moveDuration() const {
 // Ticking
 
 void VWPeople::startDrive() {
-    _tickEnabled = true;
+    tickEnabled = true;
     _tickDuration = atCurrentPace(Defines::TICK_TIME);
     _tickedTime = engine().time();
 }
 
 void VWPeople::onTurboMode() {
-    if (_tickEnabled)
+    if (tickEnabled)
         startDrive();
 }
 
 void VWPeople::update() {
-    if (_timePaused || !_tickEnabled || !hasElapsed(_tickedTime, _tickDuration))
+    checkTick();
+}
+
+void VWPeople::checkTick() {
+    if (_timePaused || !tickEnabled || !hasElapsed(_tickedTime, _tickDuration))
         return;
     _tickedTime = engine().time();
     tick();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/loaders/PeopleAct.h"
+#include "foundation/loaders/TXPeopleAct.h"
 #include "foundation/math/TXPathFinder.h"
 #include "foundation/time/TXTimer.h"
 #include "scene/VWWorldObj.h"
@@ -22,7 +22,7 @@ public:
     void stopMove();
     bool isMovingOneStep() const { return _isMovingOneStep; }
 
-    PeopleAct act() const { return _act; }
+    TXPeopleAct act() const { return _act; }
     virtual std::string getPeopleName() const { return {}; }
 
     /// Freezes the walk, the animation and the tick.
@@ -31,11 +31,11 @@ public:
 protected:
     VWPeople(int headId, int bodyId, TXDirection direction, Vec2i tile);
 
-    void setDirAct(TXDirection direction, PeopleAct act);
-    void setAct(PeopleAct act) { setDirAct(_direction, act); }
+    void setDirAct(TXDirection direction, TXPeopleAct act);
+    void setAct(TXPeopleAct act) { setDirAct(_direction, act); }
     TXDirection calcDirectionFaceTo(Vec2i tile) const;
     /// The act shown on the walks from now on.
-    void setMoveAct(PeopleAct act) { _curMoveAct = act; }
+    void setMoveAct(TXPeopleAct act) { _curMoveAct = act; }
 
     void headChat(std::string text, bool isKeep = false);
     void hideChat();
@@ -43,7 +43,7 @@ protected:
 
     /// Starts the tick, at the pace of this moment.
     virtual void startDrive();
-    virtual void stopDrive() { _tickEnabled = false; }
+    virtual void stopDrive() { tickEnabled = false; }
     virtual void onTurboMode();
     virtual void tick() {}
     virtual void onArrive() {}
@@ -58,7 +58,9 @@ protected:
     int headId() const { return _headId; }
 
 private:
-    bool isSeated() const { return _act == PeopleAct::sitting || _act == PeopleAct::eating; }
+    /// At most one tick a frame: a late frame does not catch up.
+    void checkTick();
+    bool isSeated() const { return _act == TXPeopleAct::sitting || _act == TXPeopleAct::eating; }
     void followTrack(Path track);
     void moveOneStep();
     void stepTo(Vec2i tile);
@@ -67,16 +69,16 @@ private:
     TXSpriteFrameAnimator& _head;
     int _headId;
     int _bodyId;
-    PeopleAct _act = PeopleAct::stop;
-    PeopleAct _curMoveAct = PeopleAct::moving;
+    TXPeopleAct _act = TXPeopleAct::stop;
+    TXPeopleAct _curMoveAct = TXPeopleAct::moving;
 
     Path _track;
     std::size_t _nextTrackIndex = 0;
     int _moveTweenId = 0;
-    TaskId _alreadyThereTask = 0;
+    TaskId peopleMoveAlreadyThereItv = 0;
     bool _isMovingOneStep = false;
 
-    bool _tickEnabled = false;
+    bool tickEnabled = false;
     bool _timePaused = false;
     float _tickDuration = 0;
     double _tickedTime = 0;

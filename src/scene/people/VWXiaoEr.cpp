@@ -28,21 +28,31 @@ void VWXiaoEr::dailySpawn() {
 
 void VWXiaoEr::tick() {
     switch (_roleStatus) {
-    case kXStatusReady: GameFacade::vDiner->waiters().xiaoErReady(*this); break;
-    case XSTATUS_ORDERING:
-        if (--_ticksLeft <= 0)
-            noteOrder();
-        break;
-    case XSTATUS_STARTDELIVER:
-        if (--_ticksLeft <= 0)
-            pickUpDish();
-        break;
-    case XSTATUS_ENDDELIVER:
-        if (--_ticksLeft <= 0)
-            finishDelivery();
-        break;
-    default: break;
+    case kXStatusReady: tickOfReady(); break;
+    case XSTATUS_ORDERING: tickOfOrdering(); break;
+    case XSTATUS_STARTDELIVER: tickOfStartDeliver(); break;
+    case XSTATUS_ENDDELIVER: tickOfEndDeliver(); break;
+    default: break; // walking
     }
+}
+
+void VWXiaoEr::tickOfReady() {
+    GameFacade::vDiner->waiters().xiaoErReady(*this);
+}
+
+void VWXiaoEr::tickOfOrdering() {
+    if (++_delaidTime >= _orderingTime)
+        noteOrder();
+}
+
+void VWXiaoEr::tickOfStartDeliver() {
+    if (++_delaidTime >= _deliverTime)
+        pickUpDish();
+}
+
+void VWXiaoEr::tickOfEndDeliver() {
+    if (++_delaidTime >= _deliverTime)
+        finishDelivery();
 }
 
 void VWXiaoEr::onArrive() {
@@ -54,19 +64,19 @@ void VWXiaoEr::onArrive() {
     }
 }
 
-void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction, int ticks) {
+void VWXiaoEr::beginWork(TXXiaoErStatus status, TXDirection direction) {
     _roleStatus = status;
-    _ticksLeft = ticks;
-    setDirAct(direction, PeopleAct::cooking);
+    _delaidTime = 0;
+    setDirAct(direction, TXPeopleAct::cooking);
 }
 
 void VWXiaoEr::becomeReady() {
     _roleStatus = kXStatusReady;
-    _targetClient = nullptr;
-    _targetChushi = nullptr;
-    _targetChuFang = nullptr;
-    setAct(PeopleAct::stop);
-    setMoveAct(PeopleAct::moving);
+    targetClient = nullptr;
+    targetChushi = nullptr;
+    targetChuFang = nullptr;
+    setAct(TXPeopleAct::stop);
+    setMoveAct(TXPeopleAct::moving);
 }
 
 // Taking an order
@@ -75,28 +85,28 @@ void VWXiaoEr::beginServeOrderClient(VWBaiXing& client) {
     if (!moveTo(client.getServPos(), WaiterDispatch::kTableReach))
         return;
     _roleStatus = XSTATUS_GOTOORDER;
-    _targetClient = &client;
+    targetClient = &client;
     client.xiaoerNoticed = true;
     logLine("p0发现p1需要点餐正在前往", getPeopleName(), client.getPeopleName());
 }
 
 void VWXiaoEr::arriveOrder() {
-    VWBaiXing* client = _targetClient.get();
+    VWBaiXing* client = targetClient.get();
     if (!client || client->roleStatus() != TXCustomerStatus::kCStatusWaitOrder) {
         becomeReady();
         return;
     }
     logLine("p0给p1点餐", getPeopleName(), client->getPeopleName());
     _order = {client->ordering(vo().minjie), client};
-    beginWork(XSTATUS_ORDERING, calcDirectionFaceTo(client->getServPos()), _orderingTime);
+    beginWork(XSTATUS_ORDERING, calcDirectionFaceTo(client->getServPos()));
 }
 
 void VWXiaoEr::noteOrder() {
     logLine("p0记下顾客p1点的菜p2", getPeopleName(), _order.cookFor.name(),
             sheets().caiyaoDic[_order.caiyao->csvId].name);
     GameFacade::mDiner->addToCookQueue(std::exchange(_order, {}));
-    if (_targetClient)
-        _targetClient->xiaoerNoticed = false;
+    if (targetClient)
+        targetClient->xiaoerNoticed = false;
     becomeReady();
 }
 
@@ -106,7 +116,7 @@ void VWXiaoEr::beginServeChushi(VWChuShi& chef) {
     if (!moveTo(chef.getServPos()))
         return;
     _roleStatus = XSTATUS_GOTODELIVER;
-    _targetChushi = &chef;
+    targetChushi = &chef;
     chef.xiaoerNoticed = true;
 }
 
@@ -114,49 +124,49 @@ void VWXiaoEr::beginServeChuFang(VWStaticItem& stove) {
     if (!moveTo(stove.getPosBehindMe(1)))
         return;
     _roleStatus = XSTATUS_GOTODELIVER;
-    _targetChuFang = &stove;
+    targetChuFang = &stove;
     stove.xiaoerNoticed = true;
 }
 
 void VWXiaoEr::arriveDeliver() {
-    if (VWChuShi* chef = _targetChushi.get())
-        beginWork(XSTATUS_STARTDELIVER, chef->getInverseDirection(), _deliverTime);
-    else if (VWStaticItem* stove = _targetChuFang.get())
-        beginWork(XSTATUS_STARTDELIVER, stove->getDirection(), _deliverTime);
+    if (VWChuShi* chef = targetChushi.get())
+        beginWork(XSTATUS_STARTDELIVER, chef->getInverseDirection());
+    else if (VWStaticItem* stove = targetChuFang.get())
+        beginWork(XSTATUS_STARTDELIVER, stove->getDirection());
     else
         becomeReady();
 }
 
 void VWXiaoEr::pickUpDish() {
-    VWChuShi* chef = _targetChushi.get();
-    VWStaticItem* stove = _targetChuFang.get();
-    _holdCaiYao = chef ? chef->deliver() : stove ? stove->deliver() : nullptr;
-    if (!_holdCaiYao) {
+    VWChuShi* chef = targetChushi.get();
+    VWStaticItem* stove = targetChuFang.get();
+    holdCaiYao = chef ? chef->deliver() : stove ? stove->deliver() : nullptr;
+    if (!holdCaiYao) {
         becomeReady();
         return;
     }
-    const VWBaiXing* client = _holdCaiYao->waitingClient();
-    setMoveAct(PeopleAct::delivering);
+    const VWBaiXing* client = holdCaiYao->waitingClient();
+    setMoveAct(TXPeopleAct::delivering);
     if (!client || !moveTo(client->getServPos(), WaiterDispatch::kTableReach)) {
         dropDish();
         return;
     }
     _roleStatus = XSTATUS_DELIVERING;
-    _holdCaiYao->startDeliverBy(*this);
+    holdCaiYao->startDeliverBy(*this);
 }
 
 void VWXiaoEr::arriveDelivering() {
-    if (!_holdCaiYao) {
+    if (!holdCaiYao) {
         becomeReady();
         return;
     }
-    VWBaiXing* client = _holdCaiYao->waitingClient();
+    VWBaiXing* client = holdCaiYao->waitingClient();
     if (!client) {
         dropDish();
         return;
     }
-    VWCaiYao& dish = *std::exchange(_holdCaiYao, nullptr);
-    beginWork(XSTATUS_ENDDELIVER, calcDirectionFaceTo(client->getServPos()), _deliverTime);
+    VWCaiYao& dish = *std::exchange(holdCaiYao, nullptr);
+    beginWork(XSTATUS_ENDDELIVER, calcDirectionFaceTo(client->getServPos()));
     client->shangcai(dish, vo().minjie + dish.cookerChuYi(), _deliverTime);
     logLine(dish.isHighQuality() ? "p0上菜给p1优质" : "p0上菜给p1", getPeopleName(), client->getPeopleName());
     dish.putOnTable(*client, static_cast<float>(_deliverTime) * Defines::TICK_TIME);
@@ -169,7 +179,7 @@ void VWXiaoEr::finishDelivery() {
 }
 
 void VWXiaoEr::dropDish() {
-    GameFacade::vDiner->removeCaiYao(*_holdCaiYao);
+    GameFacade::vDiner->removeCaiYao(*holdCaiYao);
     logLine("p0端菜发现顾客消失", getPeopleName());
     becomeReady();
     showEmoji(Defines::RES_EMOJI_ANGRY);

@@ -39,6 +39,10 @@ protected:
     void onArrive() override;
 
 private:
+    void tickOfReady();
+    void tickOfOrdering();
+    void tickOfStartDeliver();
+    void tickOfEndDeliver();
     void arriveOrder();
     void noteOrder();
     void arriveDeliver();
@@ -47,21 +51,21 @@ private:
     void finishDelivery();
     void dropDish();
 
-    /// Turns and works on the spot for `ticks`.
-    void beginWork(TXXiaoErStatus status, TXDirection direction, int ticks);
+    /// Turns and works on the spot, counting the ticks from 0.
+    void beginWork(TXXiaoErStatus status, TXDirection direction);
     void becomeReady();
 
     TXXiaoErStatus _roleStatus = TXXiaoErStatus::kXStatusReady;
-    // In ticks: to take an order, to pick a dish up or put it down, and what is left of the work in hand.
+    // In ticks: to take an order, to pick a dish up or put it down, and those spent on the work in hand.
     int _orderingTime = 0;
     int _deliverTime = 0;
-    int _ticksLeft = 0;
+    int _delaidTime = 0;
 
-    Ref<VWBaiXing> _targetClient;
+    Ref<VWBaiXing> targetClient;
     /// At most one of these two is set.
-    Ref<VWChuShi> _targetChushi;
-    Ref<VWStaticItem> _targetChuFang;
-    Ref<VWCaiYao> _holdCaiYao;
+    Ref<VWChuShi> targetChushi;
+    Ref<VWStaticItem> targetChuFang;
+    Ref<VWCaiYao> holdCaiYao;
     /// The order being written down.
     CookItemVO _order;
 };

@@ -10,9 +10,10 @@
 
 namespace lk {
 namespace {
-const Vec2 kUprightHead{0, Defines::PEOPLE_HEAD_POS};
-const Vec2 kTiltedHead{-0.048F, Defines::PEOPLE_HEAD_POS - 0.01F};
-constexpr float kTiltDegrees = 15;
+// The head's two poses, upright and tilted; the angle is in degrees.
+const Vec2 yoyoPos0{0, Defines::PEOPLE_HEAD_POS};
+const Vec2 yoyoPos1{-0.048F, Defines::PEOPLE_HEAD_POS - 0.01F};
+constexpr float yoyoRot1 = 15;
 constexpr float kSnapSeconds = 0.005F;
 /// Two plain frames and a smile take as long as one round of the tilt, so the smile comes with it.
 constexpr float kSmileFrameRate = 1;
@@ -36,10 +37,10 @@ void VWYingBin::setHeadYoyoEnable(bool isEnabled) {
         .id(_headYoyoTweenId)
         .then([this] { head().setEnabled(true); }) // rewinds the frames, which would otherwise drift
         .rotateTo(0, kSnapSeconds)
-        .moveTo(kUprightHead, kSnapSeconds)
+        .moveTo(yoyoPos0, kSnapSeconds)
         .wait(1.99F)
-        .rotateTo(kTiltDegrees, kSnapSeconds)
-        .moveTo(kTiltedHead, kSnapSeconds)
+        .rotateTo(yoyoRot1, kSnapSeconds)
+        .moveTo(yoyoPos1, kSnapSeconds)
         .wait(0.99F)
         .loop();
 }

@@ -13,34 +13,36 @@ void VWZhangGui::dailySpawn() {
     VWStaticItem* counter = GameFacade::vDiner->getAvailableGuiTai();
     if (!takeStation(counter))
         return;
-    _clientQueue = counter->handOverJieZhangClientQueue();
+    clientQueue = counter->handOverJieZhangClientQueue();
     counter->clearPlayerOptions();
 }
 
 void VWZhangGui::callZhangGuiServe(VWBaiXing& client) {
-    _clientQueue.emplace_back(&client);
+    clientQueue.emplace_back(&client);
 }
 
 void VWZhangGui::tick() {
-    if (_targetClient) {
-        if (++_delaidTime >= _jisuanTime)
+    if (m_roleStatus == TXZhangGuiStatus::kZStatusJisuan) {
+        if (++delaidTime >= jisuanTime)
             finishCounting();
-    } else if (!_clientQueue.empty()) {
+    } else if (!clientQueue.empty()) {
         beginCounting();
     }
 }
 
 void VWZhangGui::beginCounting() {
-    _targetClient = _clientQueue.front();
-    _clientQueue.pop_front();
-    _jisuanTime = GameFacade::mRule->getJisuanTick(vo().jisuan);
-    _delaidTime = 0;
-    setAct(PeopleAct::cooking);
+    targetClient = clientQueue.front();
+    clientQueue.pop_front();
+    jisuanTime = GameFacade::mRule->getJisuanTick(vo().jisuan);
+    delaidTime = 0;
+    m_roleStatus = TXZhangGuiStatus::kZStatusJisuan;
+    setAct(TXPeopleAct::cooking);
 }
 
 void VWZhangGui::finishCounting() {
-    setAct(PeopleAct::stop);
-    if (VWBaiXing* client = std::exchange(_targetClient, nullptr).get())
+    m_roleStatus = TXZhangGuiStatus::kZStatusReady;
+    setAct(TXPeopleAct::stop);
+    if (VWBaiXing* client = std::exchange(targetClient, nullptr).get())
         client->jiezhangFinish();
 }
 

@@ -8,6 +8,11 @@ namespace lk {
 
 class VWBaiXing;
 
+enum class TXZhangGuiStatus {
+    kZStatusReady = 1,
+    kZStatusJisuan, ///< counting a bill
+};
+
 /// A cashier (zhanggui), who settles the bills of those queueing at its counter, one at a time.
 class VWZhangGui final : public VWEmployee {
 public:
@@ -15,7 +20,7 @@ public:
 
     void callZhangGuiServe(VWBaiXing& client);
     /// The length of the queue.
-    int getZhangGuiBusyLevel() const { return static_cast<int>(_clientQueue.size()); }
+    int getZhangGuiBusyLevel() const { return static_cast<int>(clientQueue.size()); }
     /// Where a customer stands to pay, across the counter.
     Vec2i getZhangGuiServPos() const { return getPosInFrontOfMe(2); }
 
@@ -27,12 +32,13 @@ private:
     void beginCounting();
     void finishCounting();
 
-    std::deque<Ref<VWBaiXing>> _clientQueue;
-    /// Whose bill is being counted; null while the cashier is free.
-    Ref<VWBaiXing> _targetClient;
+    TXZhangGuiStatus m_roleStatus = TXZhangGuiStatus::kZStatusReady;
+    std::deque<Ref<VWBaiXing>> clientQueue;
+    /// Whose bill is being counted.
+    Ref<VWBaiXing> targetClient;
     // The ticks that this bill takes, and those spent on it.
-    int _jisuanTime = 0;
-    int _delaidTime = 0;
+    int jisuanTime = 0;
+    int delaidTime = 0;
 };
 
 } // namespace lk

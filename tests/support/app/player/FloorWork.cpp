@@ -12,14 +12,12 @@
 namespace lk {
 namespace {
 
-using enum TXCustomerStatus;
-
 /// To read the square's tip while the camera comes to rest.
 constexpr double kTipSeconds = 2;
 
-VWBaiXing* guestWho(TXCustomerStatus status) {
+VWBaiXing* guestWho(bool (VWBaiXing::*isDoing)() const) {
     for (const auto& person : GameFacade::vDiner->baixingList())
-        if (person->roleStatus() == status)
+        if (((*person).*isDoing)())
             return person.get();
     return nullptr;
 }
@@ -43,11 +41,11 @@ bool FloorWork::followGuideSquare() {
 bool FloorWork::serveByHand() {
     if (workStove())
         return true;
-    if (VWBaiXing* guest = guestWho(kCStatusWaitOrder))
+    if (VWBaiXing* guest = guestWho(&VWBaiXing::isClientAndWaitOrder))
         return _hands.tryTap(*guest);
-    if (VWBaiXing* guest = guestWho(kCStatusWillEnter); guest && GameFacade::vDiner->getAvailableSeat())
+    if (VWBaiXing* guest = guestWho(&VWBaiXing::isClientAndWillEnter); guest && GameFacade::vDiner->getAvailableSeat())
         return _hands.tryTap(*guest);
-    return guestWho(kCStatusCheckout) && !GameFacade::mDiner->checkoutList().empty() &&
+    return guestWho(&VWBaiXing::isClientAndCheckout) && !GameFacade::mDiner->checkoutList().empty() &&
            _hands.tryTap(firstOf(GameFacade::mDiner->checkoutList()));
 }
 
@@ -55,7 +53,8 @@ bool FloorWork::workStove() {
     if (GameFacade::mDiner->cookerList().empty())
         return false;
     VWStaticItem& stove = firstOf(GameFacade::mDiner->cookerList());
-    const bool hasWork = stove.playerHoldCai() ? stove.needDeliver() : guestWho(kCStatusWaitFood) != nullptr;
+    const bool hasWork =
+        stove.playerHoldCai() ? stove.needDeliver() : guestWho(&VWBaiXing::isClientAndWaitFood) != nullptr;
     return hasWork && _hands.tryTap(stove);
 }
 

@@ -3,6 +3,6 @@
 namespace lk {
 
 /// What a person's body is doing; each act has its own frames.
-enum class PeopleAct { stop, moving, eating, delivering, cooking, sitting, pay };
+enum class TXPeopleAct { stop, moving, eating, delivering, cooking, sitting, pay };
 
 } // namespace lk
