@@ -41,7 +41,7 @@ TEST_F(Hud, LowCashBringsOneWarningWhoseVideoPaysCoins) {
     EXPECT_FALSE(game.sees("coinCrisis"));
 }
 
-TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefreshAndUnderTheTownMenu) {
+TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefreshAndBesideTheTownMenu) {
     for (const char* line : {"one", "two", "three", "four"})
         GameFacade::nRtOut.dispatch(line);
     EXPECT_EQ(game.textOf("rtOutTf"), "two\nthree\nfour");
@@ -51,7 +51,9 @@ TEST_F(Hud, TheLogKeepsItsLastThreeLinesThroughARefreshAndUnderTheTownMenu) {
     EXPECT_EQ(game.textOf("rtOutTf"), "three\nfour\nfive");
     game.tap("mapBtn");
     EXPECT_TRUE(game.sees("xiaozhenMenu"));
-    EXPECT_TRUE(game.sees("rtOutTf")) << "the town menu opens over the log";
+    EXPECT_TRUE(game.sees("rtOutTf"));
+    EXPECT_FALSE(game.find("rtOutTf")->globalBounds().overlaps(game.find("xiaozhenMenu")->globalBounds()))
+        << "the town menu opens above the log";
 }
 
 TEST_F(Hud, EachRewardOfAMissionFliesToItsPlace) {

@@ -161,7 +161,8 @@ TEST_P(Tour, OfTheRestaurant) {
     closeTop(game, album);
     game.tap(game.sees("equipBtn") ? "equipBtn" : "equipChangeBtn");
     album.shootPages("14-equip-for-employee");
-    closeTop(game, album);
+    game.tapInRow(0, "useBtn").waitForWindows();
+    album.shoot("14-equipped");
     game.tap("fireBtn");
     album.shoot("15-fire-question");
     game.tap("cancelBtn");
