@@ -16,10 +16,14 @@ using CsvVOMergeShortcut::getCsv;
 
 constexpr double kCheckSeconds = 1;
 
+std::int64_t secondsElapsed(const CaiYaoDevVO& development) {
+    return RealTimeUtils::passedSecondsSince(development.realTimestampStartDev);
+}
+
 /// Works out from the clock how far a development has come. True if it is complete.
 bool updateProgress(CaiYaoVO& dish, const CaiYaoDevVO& development) {
     const int duration = getCsv(dish).developDuration;
-    const std::int64_t elapsed = RealTimeUtils::passedSecondsSince(development.realTimestampStartDev);
+    const std::int64_t elapsed = secondsElapsed(development);
     const bool isFinished = elapsed >= duration;
     dish.devState = isFinished ? CaiYaoDevState::finished : CaiYaoDevState::developing;
     dish.leftSecondsToFinish = isFinished ? 0 : duration - elapsed;
@@ -86,6 +90,13 @@ void CaiYaoModel::finishDeveloping() {
 
 std::shared_ptr<CaiYaoVO> CaiYaoModel::getDevelopingCaiYao() const {
     return _developing ? getCaiYao(_developing->id) : nullptr;
+}
+
+std::int64_t CaiYaoModel::getDevelopingSecondsLeft() const {
+    if (!_developing)
+        return 0;
+    const int duration = getCsv(*getDevelopingCaiYao()).developDuration;
+    return std::max<std::int64_t>(0, duration - secondsElapsed(*_developing));
 }
 
 bool CaiYaoModel::checkShouldCurDevelopingFinish() {

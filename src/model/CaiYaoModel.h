@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool isCaiYaoDeveloping() const { return _developing.has_value(); }
     /// Null when no development runs.
     [[nodiscard]] std::shared_ptr<CaiYaoVO> getDevelopingCaiYao() const;
+    /// By the clock, now; 0 when no development runs or the running one is due.
+    [[nodiscard]] std::int64_t getDevelopingSecondsLeft() const;
     /// Brings the development up to date. True if that finished it.
     bool checkShouldCurDevelopingFinish();
 

@@ -104,8 +104,7 @@ void DinerModel::setCash(int cash) {
 
 void DinerModel::addCashWithStats(int addCash) {
     setCash(saturate(std::int64_t{getCash()} + addCash));
-    GameFacade::mStats->todayStats().bookCash(addCash);
-    GameFacade::mStats->saveStatsToday();
+    GameFacade::mStats->changeTodayStats([addCash](StatsVO& today) { today.bookCash(addCash); });
 }
 
 bool DinerModel::preCheckoutPayment(int finalPrice) const {

@@ -13,6 +13,7 @@
 
 namespace lk {
 
+struct StatsVO;
 struct TXCsvCaiyao;
 struct TXCsvStaticitem;
 
@@ -210,7 +211,8 @@ private:
     void resetXiaoErReadyPos();
     void resetYingBinReadyPos();
 
-    void payWages();
+    /// Books them in the day's new row.
+    void payWages(StatsVO& books);
     void removeFiredEmployees();
     void removeEmployee(std::size_t index);
     void recoveryDay();

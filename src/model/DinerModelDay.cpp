@@ -38,9 +38,9 @@ void DinerModel::startDayCelue() {
     TXTrace::trace("day start: " + day.dayVO().toString());
     day.setDayPhrase(DayPhrase::celue);
     if (!day.getHasPaidGongZi()) {
-        GameFacade::mStats->createNewStats();
+        StatsVO& books = GameFacade::mStats->createNewStats();
         removeFiredEmployees();
-        payWages();
+        payWages(books);
         day.setHasPaidGongZi(true);
         GameFacade::mStats->addStatsToday();
         drawCandidatesAndMenu();
@@ -60,7 +60,7 @@ void DinerModel::removeFiredEmployees() {
     }
 }
 
-void DinerModel::payWages() {
+void DinerModel::payWages(StatsVO& books) {
     std::int64_t balance = getCash();
     for (std::size_t i = _employeeList.size(); i-- > 0;) {
         EmployeeVO& vo = *_employeeList[i];
@@ -72,7 +72,7 @@ void DinerModel::payWages() {
             continue;
         }
         beginWorkday(vo);
-        GameFacade::mStats->todayStats().bookWage(vo.xinzi);
+        books.bookWage(vo.xinzi);
         balance -= vo.xinzi;
     }
     announceWages();

@@ -184,13 +184,21 @@ void EquipModel::meltEquipment(int itemId) {
 }
 
 std::string EquipModel::getEquipDesc(int itemId) {
+    const ItemDescription parts = getEquipDescription(itemId);
+    std::string text = parts.name + " " + parts.flavour;
+    for (const std::string& bonus : parts.bonuses)
+        text += "\n" + bonus;
+    return text;
+}
+
+ItemDescription EquipModel::getEquipDescription(int itemId) {
     const TXCsvEquipment& row = sheets().equipmentDic[itemId];
-    std::string text = sheets().itemDic[itemId].name + " " + row.desc;
+    ItemDescription parts{.name = sheets().itemDic[itemId].name, .flavour = row.desc};
     for (const Bonus& bonus : kBonuses) {
         if (row.*bonus.amount > 0)
-            text += "\n" + localized(bonus.key) + "+" + std::to_string(row.*bonus.amount);
+            parts.bonuses.push_back(localized(bonus.key) + "+" + std::to_string(row.*bonus.amount));
     }
-    return text;
+    return parts;
 }
 
 } // namespace lk

@@ -51,6 +51,8 @@ public:
 
     /// The name and description, then a line for each bonus.
     static std::string getEquipDesc(int itemId);
+    /// The same in its parts.
+    static ItemDescription getEquipDescription(int itemId);
 
 private:
     std::map<int, std::vector<CombineFormular>> combineFormularDic;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lk {
@@ -20,5 +21,13 @@ struct OwnItemVO {
 };
 
 using OwnItemList = std::vector<std::shared_ptr<OwnItemVO>>;
+
+/// What is told of an item, in its parts: a piece of equipment has a line of flavour and its bonuses,
+/// each as "attribute+amount"; any other item has its name only.
+struct ItemDescription {
+    std::string name;
+    std::string flavour;
+    std::vector<std::string> bonuses;
+};
 
 } // namespace lk

@@ -76,4 +76,10 @@ std::string OwnItemsModel::getItemDesc(int csvId) {
     return item.type == Defines::ITEM_TYPE_EQUIPMENT ? EquipModel::getEquipDesc(csvId) : item.name;
 }
 
+ItemDescription OwnItemsModel::getItemDescription(int csvId) {
+    const TXCsvItem& item = sheets().itemDic[csvId];
+    return item.type == Defines::ITEM_TYPE_EQUIPMENT ? EquipModel::getEquipDescription(csvId)
+                                                     : ItemDescription{.name = item.name};
+}
+
 } // namespace lk

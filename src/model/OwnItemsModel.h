@@ -27,6 +27,8 @@ public:
     static std::string getIconUrl(int csvId);
     /// The name, and for equipment its description and bonuses.
     static std::string getItemDesc(int csvId);
+    /// The same in its parts.
+    static ItemDescription getItemDescription(int csvId);
 
 private:
     OwnItemList PlayerItems;

@@ -92,13 +92,15 @@ void checkQuitting(PredictReport& report) {
 
 void predictOrder(PredictReport& report) {
     DinerModel& diner = *GameFacade::mDiner;
-    StatsVO& stats = GameFacade::mStats->todayStats();
+    StatsModel& stats = *GameFacade::mStats;
     const TXCsvCaiyao& dish = CsvVOMergeShortcut::getCsv(*GameFacade::mCaiYao->getRandomCaiYao());
 
-    addSaturating(stats.clientCount, 1);
     std::shared_ptr<OwnItemVO> stock;
     if (!GameFacade::mShiCai->hasEnoughShiCai(dish.shicai, dish.spend, stock)) {
-        addSaturating(stats.runAwayClientCount, 1);
+        stats.changeTodayStats([](StatsVO& today) {
+            addSaturating(today.clientCount, 1);
+            addSaturating(today.runAwayClientCount, 1);
+        });
         abortWith(report, DinerModel::describeShortage(dish));
         return;
     }
@@ -108,8 +110,11 @@ void predictOrder(PredictReport& report) {
         ++report.numHappy;
     }
     diner.setCash(saturate(std::int64_t{diner.getCash()} + dish.price));
-    stats.bookCash(dish.price);
-    addSaturating(stats.deliveredClientCount, 1);
+    stats.changeTodayStats([&dish](StatsVO& today) {
+        addSaturating(today.clientCount, 1);
+        today.bookCash(dish.price);
+        addSaturating(today.deliveredClientCount, 1);
+    });
     ++report.numSuccOrders;
     addSaturating(report.numIncomingCoins, dish.price);
 }

@@ -87,9 +87,7 @@ void RenCaiModel::recruitInstantEmployee(std::shared_ptr<EmployeeVO> vo) {
     diner.validateTodayEmployeeInfo();
 
     diner.setCash(saturate(std::int64_t{diner.getCash()} - vo->xinzi));
-    StatsModel& stats = *GameFacade::mStats;
-    stats.todayStats().bookWage(vo->xinzi);
-    stats.saveStatsToday();
+    GameFacade::mStats->changeTodayStats([xinzi = vo->xinzi](StatsVO& today) { today.bookWage(xinzi); });
     DinerModel::announceWages();
     GameFacade::nGamedataEmployeeInstantAdded.dispatch(vo);
 }

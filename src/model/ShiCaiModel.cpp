@@ -58,7 +58,6 @@ void ShiCaiModel::useShiCai(const OwnItemVO& pickedShiCai, int spend) {
     if (!GameFacade::mOwnItems->useItem(pickedShiCai.csvId, pickedShiCai.level, spend))
         return;
     GameFacade::mStats->statsUseShiCai(pickedShiCai.csvId, spend);
-    GameFacade::mStats->saveStatsToday();
 }
 
 void ShiCaiModel::addShiCaiOwnCount(int csvId, int count) {

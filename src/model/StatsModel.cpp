@@ -24,7 +24,7 @@ StatsVO& StatsModel::createNewStats() {
 }
 
 void StatsModel::addStatsToday() {
-    StatsVO& today = todayStats();
+    StatsVO& today = _todayStats.value();
     today.id = GameFacade::mDay->getToday();
     today.zijin = GameFacade::mDiner->getCash();
     storeRowById(historyDic, today);
@@ -43,7 +43,7 @@ void StatsModel::recoveryDay() {
 }
 
 void StatsModel::saveStatsToday() {
-    StatsVO& today = todayStats();
+    StatsVO& today = _todayStats.value();
     today.zijin = GameFacade::mDiner->getCash();
     historyDic[today.id] = today;
     saveDb().update(today);
@@ -52,7 +52,8 @@ void StatsModel::saveStatsToday() {
 
 void StatsModel::statsUseShiCai(int id, int spend) {
     if (id >= 1 && id <= StatsVO::kCountedShiCai)
-        addSaturating(todayStats().useShiCai[id - 1], spend);
+        addSaturating(_todayStats.value().useShiCai[id - 1], spend);
+    saveStatsToday();
 }
 
 std::vector<StatsVO> StatsModel::getRecent7DaysStats() const {

@@ -16,8 +16,7 @@ namespace lk {
 namespace {
 
 void countToday(int StatsVO::*column) {
-    ++(GameFacade::mStats->todayStats().*column);
-    GameFacade::mStats->saveStatsToday();
+    GameFacade::mStats->changeTodayStats([column](StatsVO& today) { ++(today.*column); });
 }
 
 } // namespace

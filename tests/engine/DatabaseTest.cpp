@@ -75,7 +75,7 @@ TEST_F(DatabaseTest, ASnapshotHoldsTheNewestWrites) {
     db.insert(Pet{1, "koi"});
     driver.step();
     db.insert(Pet{2, "crane"});
-    writeFileAtomically(path + ".copy", db.snapshot());
+    writeFileAtomically(path + ".copy", db.snapshot().value());
     EXPECT_EQ(Database(path + ".copy").all<Pet>().size(), 2U);
 }
 

@@ -42,7 +42,7 @@ protected:
             model().cells(), [](const BSGridCellVO& cell) { return puzzle().getCell(cell.x, cell.y).isShowHover(); }));
     }
 
-    static BSMainController& puzzle() { return *BSMainController::instance; }
+    static BSMainController& puzzle() { return *BSMainController::instance(); }
     static const BSBlockGameModel& model() { return puzzle().model(); }
 
     MinigameDriver game;

@@ -15,7 +15,7 @@ class FlyingGame : public testing::Test {
 protected:
     FlyingGame() { game.startMission("TappyPlane"); }
 
-    static TappyPlaneMainController& scene() { return *TappyPlaneMainController::instance; }
+    static TappyPlaneMainController& scene() { return *TappyPlaneMainController::instance(); }
     Vec2 middleOf(std::string_view path) const { return game.find(path)->globalBounds().center(); }
 
     MinigameDriver game;

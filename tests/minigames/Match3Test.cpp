@@ -45,7 +45,7 @@ protected:
     /// The item's gem bursts 0.8 s from now.
     void lightTheFuseToTheItem() {
         model.getGemByPos(0, 2)->effectType = GemEffectType::Col;
-        model.getGemByPos(0, 6)->itemId = Connect3MainController::current->targetItemId();
+        model.getGemByPos(0, 6)->itemId = Connect3MainController::current()->targetItemId();
         link({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}});
     }
 
@@ -66,7 +66,7 @@ protected:
         }
     }
 
-    static C3GameLayer& layer() { return Connect3MainController::current->c3Layer(); }
+    static C3GameLayer& layer() { return Connect3MainController::current()->c3Layer(); }
 
     MinigameDriver game;
     C3MatrixModel& model = C3MatrixModel::getInstance();
@@ -77,7 +77,7 @@ TEST_F(Match3, IsWonByLinkingUntilTheItemIsFound) {
     game.tap("yesBtn").waitForWindows();
 
     for (int turn = 0; turn < 200 && waitForTurn(game); ++turn) {
-        const bool isGoalReached = model.explodeGemCount() >= Connect3MainController::current->desiredCount();
+        const bool isGoalReached = model.explodeGemCount() >= Connect3MainController::current()->desiredCount();
         EXPECT_EQ(game.sees("ring"), isGoalReached);
         link(bestChain());
     }

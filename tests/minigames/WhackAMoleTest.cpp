@@ -59,7 +59,7 @@ TEST_F(WhackAMole, AHitCountsOnceAndMakesTheMoleQuicker) {
 }
 
 TEST_F(WhackAMole, TimeRunsOutUnlessAQuestionIsOpen) {
-    const int seconds = KillMoleMainController::current->timeSeconds();
+    const int seconds = KillMoleMainController::current()->timeSeconds();
     game.tap(nextMole()).tap("quitBtn").run(seconds);
     game.tap("cancelBtn").run(seconds - 3);
     EXPECT_FALSE(MinigameController::running->isSettled());

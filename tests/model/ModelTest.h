@@ -48,7 +48,7 @@ protected:
     static RenCaiModel& market() { return *GameFacade::mRenCai; }
     static MissionModel& missions() { return *GameFacade::mMission; }
     static NewbeGuideModel& guide() { return *GameFacade::mNewbeGuide; }
-    static StatsVO& stats() { return GameFacade::mStats->todayStats(); }
+    static const StatsVO& stats() { return GameFacade::mStats->todayStats(); }
 
     static void setCoef(std::string_view id, int p1, int p2 = 0, int p3 = 0, int p4 = 0) {
         TXCsvCoef& row = edit(sheets().coefDic[id]);

@@ -34,7 +34,7 @@ protected:
     static DinerSceneView& scene() { return *GameFacade::vDiner; }
     static DinerModel& diner() { return *GameFacade::mDiner; }
     static DayModel& day() { return *GameFacade::mDay; }
-    static StatsVO& stats() { return GameFacade::mStats->todayStats(); }
+    static const StatsVO& stats() { return GameFacade::mStats->todayStats(); }
     static Camera& camera() { return engine().world().camera(); }
     static VWStaticItem& stove() { return scene().viewOf(*diner().cookerList().at(0)); }
     static VWStaticItem& counter() { return scene().viewOf(*diner().checkoutList().at(0)); }

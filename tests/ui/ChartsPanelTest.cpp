@@ -19,8 +19,7 @@ protected:
                 GameFacade::mDiner->startDayCelue();
                 GameFacade::mDiner->startDay();
             }
-            GameFacade::mStats->todayStats().chunlirun = profit;
-            GameFacade::mStats->saveStatsToday();
+            GameFacade::mStats->changeTodayStats([profit](StatsVO& today) { today.chunlirun = profit; });
         }
     }
 

@@ -40,6 +40,13 @@ TEST_F(Equipment, ADiscountShowsTheFullPriceToo) {
     EXPECT_EQ(game.textOf("list/fullPriceTf"), std::to_string(sheets().equipmentDic[kSandals].price));
 }
 
+TEST_F(Equipment, ARowShowsTheNameApartAndTheBonusInGreen) {
+    openShop();
+    EXPECT_EQ(dynamic_cast<gui::Text&>(of(kSandals, "nameTf")).text(), sheets().itemDic[kSandals].name);
+    EXPECT_EQ(dynamic_cast<gui::Text&>(of(kSandals, "descTf")).text(),
+              sheets().equipmentDic[kSandals].desc + "\n[color=#8CE85A]" + localized("minjie") + "+6[/color]");
+}
+
 TEST_F(Equipment, ARarePieceSellsOutUntilTheRestock) {
     setCash(1000000);
     setGems(5000);

@@ -4,6 +4,7 @@
 #include "support/engine/UploadServer.h"
 #include "ui/settings/SaveUpload.h"
 
+#include <sqlite3.h>
 #include <thread>
 
 namespace lk {
@@ -77,6 +78,20 @@ TEST_F(Settings, AnErrorStatusIsReportedAndFreesTheButton) {
     EXPECT_FALSE(lastToast.starts_with("上传成功"));
     EXPECT_NE(lastToast.find("503"), std::string::npos) << lastToast;
     EXPECT_TRUE(game.find("uploadSaveBtn")->isEnabled());
+}
+
+TEST_F(Settings, ASaveThatCannotBeCopiedFailsAsAnUpload) {
+    setenv(kHostVariable, "127.0.0.1:9", 1);
+    bool hasEnded = false;
+    const sqlite3_int64 limit = sqlite3_hard_heap_limit64(1); // no room for a copy
+    SaveUpload::start([&] { hasEnded = true; });
+    sqlite3_hard_heap_limit64(limit);
+
+    EXPECT_TRUE(hasEnded) << "at once, with nothing sent";
+    EXPECT_EQ(lastToast, localized("uploadSnapshotFailed"));
+    setCash(13579);
+    game.restart();
+    EXPECT_EQ(GameFacade::mDiner->getCash(), 13579) << "the game and its save go on";
 }
 
 TEST_F(Settings, TheDebugPanelSaysWhyItDoesNothing) {

@@ -47,8 +47,9 @@ private:
 ///
 /// A listener is a method of the owner or any callable, and takes either the whole payload or nothing.
 /// Adding a listener that the owner already has does nothing. A method is known by its pointer, and a
-/// callable that holds only plain values (pointers, numbers, no padding) by its code and those values;
-/// one that owns more, such as a std::function or a string, cannot be compared and is always added.
+/// callable that holds only plain values (pointers and numbers copied in, no padding) by its code and
+/// those values; one that holds more, such as a reference, a std::function or a string, cannot be
+/// compared and is always added.
 template <class... Args>
 class Signal : public SignalBase {
 public:
@@ -99,7 +100,8 @@ private:
 
         static constexpr bool kIsPlainValue =
             std::is_empty_v<Listener> ||
-            (std::is_trivially_copyable_v<Listener> && std::has_unique_object_representations_v<Listener>);
+            (std::is_trivially_copyable_v<Listener> && std::is_standard_layout_v<Listener> &&
+             std::has_unique_object_representations_v<Listener>);
 
         bool isSameListener([[maybe_unused]] const Listener& other) const {
             if constexpr (kIsMethod)

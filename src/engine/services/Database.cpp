@@ -59,13 +59,13 @@ void Database::refuse(const std::string& reason) const {
     throw FatalError(fmt::format("The save {} cannot be used: {}. It has been left as it is.", _path, reason));
 }
 
-std::string Database::snapshot() {
+std::optional<std::string> Database::snapshot() {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(_connection.get(), "main", &size, 0),
                                                                 &sqlite3_free);
     if (!bytes)
-        refuse(sqlite3_errmsg(_connection.get()));
-    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
 }
 
 // Parameter n always stands for the n-th column, so that one loop binds every kind of statement.

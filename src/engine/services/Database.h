@@ -109,8 +109,9 @@ public:
     /// Stops the game over a save that cannot be played, leaving the file as it was last committed.
     [[noreturn]] void refuse(const std::string& reason) const;
 
-    /// The whole database as the bytes of one file, the newest writes included.
-    std::string snapshot();
+    /// The whole database as the bytes of one file, the newest writes included. None when no copy
+    /// can be made, as when memory is short; the save itself is left as it is.
+    std::optional<std::string> snapshot();
     const std::string& path() const { return _path; }
 
 private:

@@ -66,7 +66,6 @@ BSGridCellView& BSMainController::getCell(int x, int y) const {
 }
 
 void BSMainController::setUp() {
-    instance = this;
     GameFacade::vUI->showBlockShiftUI();
     prepareGame();
     BSNotifyConsts::rowFull.addListener(this, &BSMainController::onRowFull);

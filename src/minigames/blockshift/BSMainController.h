@@ -15,7 +15,8 @@ public:
     static constexpr int NUM_PERPAGE = 5;
     static constexpr float PLAYER_BLOCK_MARGIN = 1.6F;
 
-    static inline Ref<BSMainController> instance;
+    /// The play in progress, if it is of this game.
+    static Ref<BSMainController> instance() { return runningAs<BSMainController>(); }
 
     BSMainController();
 

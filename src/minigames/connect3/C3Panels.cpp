@@ -5,14 +5,14 @@
 namespace lk {
 
 void UIC3WelcomePanel::init() {
-    Connect3MainController& game = *Connect3MainController::current;
+    Connect3MainController& game = *Connect3MainController::current();
     welcome("connect3_title", "connect3_welcome", &game, [&game] { game.startGame(); });
     _targetIcon->setUrl(game.targetIconUrl());
 }
 
 void UIC3WinPanel::init() {
     openAsResult("connect3_found", true);
-    _targetIcon->setUrl(Connect3MainController::current->targetIconUrl());
+    _targetIcon->setUrl(Connect3MainController::current()->targetIconUrl());
 }
 
 } // namespace lk

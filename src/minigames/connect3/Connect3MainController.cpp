@@ -31,7 +31,6 @@ std::string Connect3MainController::targetIconUrl() const {
 }
 
 void Connect3MainController::setUp() {
-    current = this;
     if (GameFacade::vDiner->minigameTrainEmployeeVO()) {
         finish(false);
         return;

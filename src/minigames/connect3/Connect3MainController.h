@@ -10,7 +10,8 @@ class C3GameLayer;
 /// only by quitting. A training has no item to find, so it is lost at once.
 class Connect3MainController : public MinigameController {
 public:
-    static inline Ref<Connect3MainController> current;
+    /// The play in progress, if it is of this game.
+    static Ref<Connect3MainController> current() { return runningAs<Connect3MainController>(); }
 
     Connect3MainController();
 

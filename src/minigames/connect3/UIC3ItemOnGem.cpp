@@ -8,7 +8,7 @@ namespace lk {
 
 void UIC3ItemOnGem::init(C3Gem& gem) {
     _gem = &gem;
-    _icon->setUrl(Connect3MainController::current->targetIconUrl());
+    _icon->setUrl(Connect3MainController::current()->targetIconUrl());
     setLayer(UiLayer::kHud);
     TXFGUIHelper::showInRoot(*this);
     everyFrameLate([this] { follow(); });

@@ -19,7 +19,7 @@ constexpr float kPraiseScale = 1.5F;
 } // namespace
 
 void UIC3Top::init() {
-    const Connect3MainController& game = *Connect3MainController::current;
+    const Connect3MainController& game = *Connect3MainController::current();
     _titleTf->setText(localized("connect3_title"));
     _descTf->setText(localized("connect3_desc"));
     _timeBar->setMax(game.desiredCount());

@@ -22,7 +22,6 @@ int FanFanLeMainController::timeSeconds() const {
 }
 
 void FanFanLeMainController::setUp() {
-    current = this;
     GameFacade::vUI->showFanFanLeUI();
 }
 

@@ -7,7 +7,8 @@ namespace lk {
 /// The scene of the card pairs. It holds only the tea table: the game is played in the HUD.
 class FanFanLeMainController : public MinigameController {
 public:
-    static inline Ref<FanFanLeMainController> current;
+    /// The play in progress, if it is of this game.
+    static Ref<FanFanLeMainController> current() { return runningAs<FanFanLeMainController>(); }
 
     FanFanLeMainController();
 

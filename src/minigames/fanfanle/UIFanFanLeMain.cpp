@@ -59,7 +59,7 @@ void UIFanFanLeMain::onReadyTick() {
 }
 
 void UIFanFanLeMain::gameFormalStart() {
-    startCountdown(FanFanLeMainController::current->timeSeconds(), _top->timeTf());
+    startCountdown(FanFanLeMainController::current()->timeSeconds(), _top->timeTf());
     for (const auto& card : _slots->cards())
         card->gameStart();
     SfxService::playSfx(SfxService::SFX_START);

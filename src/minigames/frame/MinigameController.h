@@ -22,8 +22,13 @@ class MinigameController : public Scene {
 public:
     static constexpr Color kMeadowGreen = Color::rgb(0xC1C64D);
 
-    /// The play in progress, if any.
+    /// The play in progress, if any. Each game reaches its own through runningAs().
     static inline Ref<MinigameController> running;
+    /// The play in progress if it is of that game; null otherwise.
+    template <class Game>
+    static Ref<Game> runningAs() {
+        return dynamic_cast<Game*>(running.get());
+    }
 
     ~MinigameController() override;
 

@@ -25,7 +25,6 @@ int KillMoleMainController::desiredCount() const {
 }
 
 void KillMoleMainController::setUp() {
-    current = this;
     GameFacade::vUI->showKillMoleUI();
 }
 

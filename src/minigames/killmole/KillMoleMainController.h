@@ -7,7 +7,8 @@ namespace lk {
 /// The scene of the whack-a-mole. It holds only the vegetable garden: the game is played in the HUD.
 class KillMoleMainController : public MinigameController {
 public:
-    static inline Ref<KillMoleMainController> current;
+    /// The play in progress, if it is of this game.
+    static Ref<KillMoleMainController> current() { return runningAs<KillMoleMainController>(); }
 
     KillMoleMainController();
 

@@ -23,7 +23,7 @@ void UIKMTop::showHits(int hitCount) {
 
 void UIKillMoleMain::init() {
     initFrame();
-    _top->init(KillMoleMainController::current->desiredCount());
+    _top->init(KillMoleMainController::current()->desiredCount());
     KillMoleNotifyConst::HIT_MOLE.addListener(this, &UIKillMoleMain::onMoleHit);
     for (const auto& hole : _moleSlot->holes())
         hole->init();
@@ -31,7 +31,7 @@ void UIKillMoleMain::init() {
 }
 
 void UIKillMoleMain::gameStart() {
-    startCountdown(KillMoleMainController::current->timeSeconds(), _top->timeTf());
+    startCountdown(KillMoleMainController::current()->timeSeconds(), _top->timeTf());
     std::array<float, UImoles::kCount> delays{1, 2, 3, 4, 5, 6, 7, 8};
     TXListHelper::shuffle(delays);
     for (int i = 0; i < UImoles::kCount; ++i)
@@ -40,7 +40,7 @@ void UIKillMoleMain::gameStart() {
 
 void UIKillMoleMain::onMoleHit() {
     _top->showHits(++_hitCount);
-    if (_hitCount >= KillMoleMainController::current->desiredCount())
+    if (_hitCount >= KillMoleMainController::current()->desiredCount())
         showWinPanel();
 }
 

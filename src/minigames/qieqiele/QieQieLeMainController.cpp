@@ -23,7 +23,6 @@ QieQieLeMainController::QieQieLeMainController() : MinigameController({}) {
 }
 
 void QieQieLeMainController::setUp() {
-    current = this;
     gameStart();
 }
 

@@ -7,7 +7,8 @@ namespace lk {
 /// The slicing game, which has no rules yet: a cleaver chops for three seconds and the play is won.
 class QieQieLeMainController : public MinigameController {
 public:
-    static inline Ref<QieQieLeMainController> current;
+    /// The play in progress, if it is of this game.
+    static Ref<QieQieLeMainController> current() { return runningAs<QieQieLeMainController>(); }
 
     QieQieLeMainController();
 

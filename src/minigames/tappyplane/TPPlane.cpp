@@ -50,7 +50,7 @@ void TPPlane::playLoseAnim() {
 }
 
 void TPPlane::onContact(Node& other) {
-    if (!TappyPlaneMainController::instance->isFlying())
+    if (!TappyPlaneMainController::instance()->isFlying())
         return;
     if (other.collider.tag == TPDefines::kRockTag) {
         SfxService::playSfx(SfxService::SFX_TAPPYPLANE_DIE);

@@ -40,7 +40,6 @@ TappyPlaneMainController::TappyPlaneMainController()
       _background(&add<TPBackground>()), _ground(&add<TPGround>()), _plane(&add<TPPlane>()) {}
 
 void TappyPlaneMainController::setUp() {
-    instance = this;
     fitScreen();
     _starsRequired = minigame().args.at(0);
     _ground->init();

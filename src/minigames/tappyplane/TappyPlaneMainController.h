@@ -17,7 +17,8 @@ public:
     static constexpr float DIFFICULTY_INCREASE_STEP = 0.1F;
     static constexpr float PUFF_INTERVAL = 0.3F;
 
-    static inline Ref<TappyPlaneMainController> instance;
+    /// The play in progress, if it is of this game.
+    static Ref<TappyPlaneMainController> instance() { return runningAs<TappyPlaneMainController>(); }
 
     TappyPlaneMainController();
 

@@ -13,8 +13,11 @@ namespace {
 
 /// 0 for a dish that has been finished while the player made up their mind.
 int currentPrice(const CaiYaoVO& dish) {
-    GameFacade::mCaiYao->calcTodayCaiYaos();
-    return GameFacade::mRule->cdTimeToGem(dish.leftSecondsToFinish);
+    const CaiYaoModel& dishes = *GameFacade::mCaiYao;
+    const std::shared_ptr<CaiYaoVO> developing = dishes.getDevelopingCaiYao();
+    if (!developing || developing->csvId != dish.csvId)
+        return 0;
+    return GameFacade::mRule->cdTimeToGem(dishes.getDevelopingSecondsLeft());
 }
 
 } // namespace

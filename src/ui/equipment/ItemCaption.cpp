@@ -1,35 +1,30 @@
 #include "ui/equipment/ItemCaption.h"
 
-#include "foundation/config/ConfigModel.h"
 #include "model/OwnItemsModel.h"
 
 namespace lk {
 namespace {
 
-/// `details` is a line of flavour, then a line for each bonus.
-std::string withBonusesRunOn(const std::string& details, int bonusesPerLine) {
-    const std::size_t flavourEnd = details.find('\n');
-    if (flavourEnd == std::string::npos)
-        return details;
-    std::string bonuses = details.substr(flavourEnd + 1);
-    int count = 0;
-    for (char& letter : bonuses) {
-        if (letter == '\n' && ++count % bonusesPerLine != 0)
-            letter = ' ';
+/// The flavour, then the bonuses on a line of their own, so many to a line.
+std::string withBonusesRunOn(const ItemDescription& item, int bonusesPerLine) {
+    if (item.bonuses.empty())
+        return item.flavour;
+    std::string bonuses;
+    for (std::size_t i = 0; i < item.bonuses.size(); ++i) {
+        if (i > 0)
+            bonuses += i % static_cast<std::size_t>(bonusesPerLine) == 0 ? '\n' : ' ';
+        bonuses += item.bonuses[i];
     }
-    return details.substr(0, flavourEnd) + "\n[color=#8CE85A]" + bonuses + "[/color]";
+    return item.flavour + "\n[color=#8CE85A]" + bonuses + "[/color]";
 }
 
 } // namespace
 
 void ItemCaption::show(int itemId) const {
-    const std::string& name = sheets().itemDic[itemId].name;
-    std::string details = OwnItemsModel::getItemDesc(itemId);
-    details.erase(0, name.size() + 1);
-
+    const ItemDescription item = OwnItemsModel::getItemDescription(itemId);
     _icon->setUrl(OwnItemsModel::getIconUrl(itemId));
-    _nameTf->setText(name);
-    _descTf->setText(withBonusesRunOn(details, _bonusesPerLine));
+    _nameTf->setText(item.name);
+    _descTf->setText(withBonusesRunOn(item, _bonusesPerLine));
 }
 
 } // namespace lk

@@ -45,16 +45,18 @@ void announce(const HttpUpload::Result& result) {
     GameFacade::nRtAlertLabel.dispatch(result.isSuccess ? "上传成功" + text : text);
 }
 
-void pollNextFrame(const std::shared_ptr<HttpUpload>& request, const std::function<void()>& onEnd) {
-    const auto poll = [request, onEnd] {
-        if (const auto result = request->poll()) {
-            announce(*result);
-            onEnd();
-        } else {
-            pollNextFrame(request, onEnd);
-        }
+/// Polls once a frame, by one repeating task, until the request has ended.
+void awaitResult(const std::shared_ptr<HttpUpload>& request, const std::function<void()>& onEnd) {
+    const auto task = std::make_shared<TaskId>(0);
+    const auto poll = [request, onEnd, task] {
+        const auto result = request->poll();
+        if (!result)
+            return;
+        TXTimer::unschedule(*task);
+        announce(*result);
+        onEnd();
     };
-    TXTimer::scheduleOnce(GameFacade::vUI, poll, 0);
+    *task = TXTimer::schedule(GameFacade::vUI, poll, 0);
 }
 
 } // namespace
@@ -67,8 +69,14 @@ void start(const std::function<void()>& onEnd) {
         onEnd();
         return;
     }
+    const std::optional<std::string> bytes = GameFacade::mDbManager->snapshot();
+    if (!bytes) {
+        announce({.isSuccess = false, .text = localized("uploadSnapshotFailed")});
+        onEnd();
+        return;
+    }
     const std::string url = std::string("https://") + host + kPath;
-    pollNextFrame(std::make_shared<HttpUpload>(url, SaveService::kFileName, GameFacade::mDbManager->snapshot()), onEnd);
+    awaitResult(std::make_shared<HttpUpload>(url, SaveService::kFileName, *bytes), onEnd);
 }
 
 bool isPlainHost(std::string_view host) {

@@ -57,7 +57,7 @@ float guessHeight(const std::deque<Glimpse>& glimpses, float misjudgement) {
 
 void flyLikeAPerson(EngineDriver& game, const StopCondition& isEnough) {
     constexpr int kFramesPerMove = 6;
-    const TappyPlaneMainController& scene = *TappyPlaneMainController::instance;
+    const TappyPlaneMainController& scene = *TappyPlaneMainController::instance();
     const Vec2 thumb = engine().screen().size * Vec2{0.7F, 0.7F};
     Random chance(game.platform().settings.seed);
     Glimpse now{.y = scene.plane().y(), .isHeld = true};

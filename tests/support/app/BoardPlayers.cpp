@@ -57,7 +57,7 @@ int worthOf(const BSBlockVO& block, Vec2i cell, const BSBlockGameModel& model) {
 } // namespace
 
 Vec2 Match3Player::screenPointOf(Vec2i cell) {
-    return toScreen(Connect3MainController::current->c3Layer().localToWorld(C3Defines::getGemPos(cell.x, cell.y)));
+    return toScreen(Connect3MainController::current()->c3Layer().localToWorld(C3Defines::getGemPos(cell.x, cell.y)));
 }
 
 void Match3Player::trace(EngineDriver& driver, const Chain& chain) {
@@ -77,13 +77,13 @@ Match3Player::Chain Match3Player::bestChain() {
 }
 
 bool Match3Player::waitForTurn(EngineDriver& driver) {
-    const Connect3MainController& game = *Connect3MainController::current;
+    const Connect3MainController& game = *Connect3MainController::current();
     return driver.runUntil([&] { return game.isSettled() || game.c3Layer().isUserInteractionEnabled(); }) &&
            !game.isSettled();
 }
 
 BSBlockView* BlockPlayer::blockIn(int slot) {
-    for (const auto& child : BSMainController::instance->blockLayer().children())
+    for (const auto& child : BSMainController::instance()->blockLayer().children())
         if (auto& block = dynamic_cast<BSBlockView&>(*child); block.inViewSlotIndex() == slot)
             return &block;
     return nullptr;
@@ -91,12 +91,12 @@ BSBlockView* BlockPlayer::blockIn(int slot) {
 
 Vec2 BlockPlayer::screenPointOf(int slot) {
     const Vec2 slotPoint{BSMainController::PLAYER_BLOCK_MARGIN * static_cast<float>(slot), 0};
-    return toScreen(BSMainController::instance->blockLayer().localToWorld(slotPoint));
+    return toScreen(BSMainController::instance()->blockLayer().localToWorld(slotPoint));
 }
 
 Vec2 BlockPlayer::aimAt(const Move& move) {
     const Vec2 middle = Vec2(move.cell) + blockIn(move.slot)->centerPos();
-    return toScreen(BSMainController::instance->gridCellLayer().localToWorld(middle) - Vec2{0, 1});
+    return toScreen(BSMainController::instance()->gridCellLayer().localToWorld(middle) - Vec2{0, 1});
 }
 
 void BlockPlayer::hold(EngineDriver& driver, const Move& move, int pointer) {
@@ -107,7 +107,7 @@ void BlockPlayer::hold(EngineDriver& driver, const Move& move, int pointer) {
 }
 
 std::optional<BlockPlayer::Move> BlockPlayer::bestMove() {
-    const BSBlockGameModel& model = BSMainController::instance->model();
+    const BSBlockGameModel& model = BSMainController::instance()->model();
     std::optional<Move> best;
     int bestWorth = -1;
     for (int slot = 0; slot < BSMainController::NUM_PERPAGE; ++slot) {
