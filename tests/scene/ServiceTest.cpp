@@ -1,5 +1,6 @@
 #include "SceneTest.h"
 
+#include "model/GameRuleModel.h"
 #include "model/MapModel.h"
 #include "model/OwnItemsModel.h"
 #include "model/SaveRows.h"
@@ -7,6 +8,7 @@
 #include "scene/people/Bubbles.h"
 #include "scene/people/VWChuShi.h"
 #include "scene/people/VWXiaoEr.h"
+#include "scene/people/VWZhangGui.h"
 
 namespace lk {
 namespace {
@@ -345,6 +347,23 @@ TEST_F(Service, ANewCashierTakesOverFromThePlayerInMidCheckout) {
     ASSERT_TRUE(reaches(first, kCStatusLeaving));
     EXPECT_EQ(second->roleStatus(), kCStatusCheckout);
     EXPECT_TRUE(reaches(second, kCStatusLeaving));
+}
+
+TEST_F(Service, ACashierCountsOutABillWhoseCustomerHasGoneBeforeTakingTheNext) {
+    constexpr double kTick = 0.5;
+    enterAtDusk({kCashier});
+    VWZhangGui& cashier = staff<VWZhangGui>();
+    const int ticks = GameFacade::mRule->getJisuanTick(cashier.vo().jisuan);
+    ASSERT_GE(ticks, 2);
+    const Ref gone = &seatClient();
+    const Ref next = &seatClient();
+    cashier.callZhangGuiServe(*gone);
+    cashier.callZhangGuiServe(*next);
+    ASSERT_TRUE(runUntil([&] { return cashier.act() == TXPeopleAct::cooking; }));
+    scene().removeBaixing(*gone);
+
+    EXPECT_FALSE(reaches(next, kCStatusLeaving, (ticks + 1.5) * kTick)) << "the first bill still takes its ticks";
+    EXPECT_TRUE(reaches(next, kCStatusLeaving, (ticks + 1) * kTick)) << "the next is taken at the tick after";
 }
 
 } // namespace

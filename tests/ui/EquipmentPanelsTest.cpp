@@ -82,6 +82,11 @@ TEST_F(Equipment, CombiningMakesTheRecipeOnShowOnceItsMaterialsSuffice) {
 
     game.tap("djckBtn").tap(of(kTray, "combineBtn")).waitForWindows();
     EXPECT_FALSE(game.sees("prevBtn"));
+    for (std::size_t i = 0; i < recipes[0].materials.size(); ++i) {
+        const std::string row = "equip" + std::to_string(i);
+        const bool isEquipment = sheets().itemDic[recipes[0].materials[i].csvId].type == Defines::ITEM_TYPE_EQUIPMENT;
+        EXPECT_EQ(game.sees(row + "/descTf"), isEquipment) << row << ": an essence shows its name alone";
+    }
     EXPECT_FALSE(game.find("combineBtn")->isEnabled());
     EXPECT_EQ(game.textOf("equip2/numTf"), "0/" + std::to_string(recipes[0].materials[2].count));
     EXPECT_EQ(dynamic_cast<gui::Text&>(*game.find("equip2/numTf")).color(), (Color{1, 0, 0}));

@@ -10,6 +10,11 @@
 
 namespace lk {
 
+void VWZhangGui::validateAttr() {
+    clientQueue.clear();
+    m_roleStatus = TXZhangGuiStatus::kZStatusReady;
+}
+
 void VWZhangGui::dailySpawn() {
     VWStaticItem* counter = GameFacade::vDiner->getAvailableGuiTai();
     if (!takeStation(counter))

@@ -25,6 +25,7 @@ public:
     Vec2i getZhangGuiServPos() const { return getPosInFrontOfMe(2); }
 
 protected:
+    void validateAttr() override;
     void dailySpawn() override;
     void tick() override;
 
