@@ -20,13 +20,11 @@ bool isUnlocked(int unlockId) {
 } // namespace
 
 void UIBottomXiaoZhen::init(const std::function<void()>& onClose, const std::function<void()>& refreshBubbles) {
-    const auto showCooldown = [&](CooldownButton& button, int unlockId, int cdType) {
-        _cdHelpers.emplace_back(button, unlockId, cdType, refreshBubbles);
-    };
-    showCooldown(*_lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
-    showCooldown(*_recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
-    showCooldown(*_gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
-    showCooldown(*_djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
+    _lhBtnCdHelper.emplace(*_lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI, refreshBubbles);
+    _recruitBtnCdHelper.emplace(*_recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT,
+                                refreshBubbles);
+    _gjpBtnCdHelper.emplace(*_gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE, refreshBubbles);
+    _djsdBtnCdHelper.emplace(*_djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP, refreshBubbles);
     _yfBtn->init();
 
     const auto initButton = [this](gui::Button& button, std::string_view titleKey, void (*open)()) {
@@ -44,8 +42,10 @@ void UIBottomXiaoZhen::init(const std::function<void()>& onClose, const std::fun
 }
 
 void UIBottomXiaoZhen::refresh() {
-    for (UIBottomBtnCdHelper& cooldown : _cdHelpers)
-        cooldown.refresh();
+    _lhBtnCdHelper->refresh();
+    _recruitBtnCdHelper->refresh();
+    _gjpBtnCdHelper->refresh();
+    _djsdBtnCdHelper->refresh();
     _yfBtn->refresh();
 }
 

@@ -4,7 +4,7 @@
 #include "ui/hud/UIBottomBtnCdHelper.h"
 
 #include <functional>
-#include <list>
+#include <optional>
 
 namespace lk {
 
@@ -32,7 +32,11 @@ public:
     void showCinemaBubble(bool isWanted) const;
 
 private:
-    std::list<UIBottomBtnCdHelper> _cdHelpers;
+    /// The waits of four buildings, made in init once the buttons are bound.
+    std::optional<UIBottomBtnCdHelper> _lhBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _recruitBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _gjpBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _djsdBtnCdHelper;
 
     gui::Child<UIButton1Gjp> _gjpBtn{this, "gjpBtn"};
     gui::Child<UIButton1Rcsc> _recruitBtn{this, "recruitBtn"};
