@@ -42,6 +42,11 @@ LoadingScreenController::LoadingScreenController(ChosenLanguage language)
     engine().onLateUpdate.addListener(this, &LoadingScreenController::fitView);
 }
 
+LoadingScreenController::~LoadingScreenController() {
+    // Shown for a moment at the start and on coming back, the art need not be held in between.
+    engine().assets().releasePictures(kAtlas);
+}
+
 void LoadingScreenController::fitView() {
     const Camera& camera = engine().world().camera();
     setPosition(camera.position());

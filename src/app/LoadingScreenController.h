@@ -12,6 +12,7 @@ class SpriteNode;
 class LoadingScreenController : public Scene {
 public:
     explicit LoadingScreenController(ChosenLanguage language);
+    ~LoadingScreenController() override;
 
 private:
     void fitView();

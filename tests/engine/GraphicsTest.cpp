@@ -87,6 +87,14 @@ TEST_F(PackedAtlas, AnyDamageIsFoundAtLoadAndNamesTheFile) {
     }
 }
 
+TEST_F(PackedAtlas, OnlyPicturesThatTheCameraShrinksWantSmallerCopies) {
+    EXPECT_TRUE(load().pages()[0].wantsSmallerCopies());
+    ASSERT_EQ(std::system(R"(cd "$FOLDER" && "$PROGRAMS/pack-atlas" list.json ui-atlas ui.atlas)"), 0);
+    const Atlas& ui = engine().assets().atlas("Assets/ui.atlas");
+    EXPECT_FALSE(ui.pages()[0].wantsSmallerCopies());
+    EXPECT_EQ(ui.find("left")->uv, load().find("left")->uv);
+}
+
 TEST(Picture, BlendsEachPixelOnceAndOnlyInsideTheClip) {
     DrawList list;
     list.begin({8, 8}, kBlack);

@@ -8,7 +8,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 ASSETS = Path(sys.argv.pop(1) if len(sys.argv) > 1 else "assets")
 BUDGET = 160 * 2**20
-HEADER = struct.Struct("<8sIII")
+HEADER = struct.Struct("<8sIIII")  # magic, checksum, sprites, pages, flags
 SPRITE = struct.Struct("<I4H2f4f2ff4fI")
 PAGE = struct.Struct("<HHI")
 
@@ -16,8 +16,8 @@ PAGE = struct.Struct("<HHI")
 def page_sizes(path):
     """The width and height of each page of an atlas file."""
     data = path.read_bytes()
-    magic, _, sprites, pages = HEADER.unpack_from(data)
-    if magic != b"LKATLAS1":
+    magic, _, sprites, pages, _ = HEADER.unpack_from(data)
+    if magic != b"LKATLAS2":
         raise ValueError(f"{path} is not an atlas")
     offset = HEADER.size
     for _ in range(sprites):

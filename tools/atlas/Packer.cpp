@@ -150,7 +150,7 @@ std::string encodePage(int number, const Layout& layout, std::span<const Image* 
 
 } // namespace
 
-std::string packAtlas(std::span<const Drawing> drawings) {
+std::string packAtlas(std::span<const Drawing> drawings, bool isDrawnAtOwnSize) {
     std::vector<Cell> cells(drawings.size());
     forEachInParallel(cells.size(), [&](std::size_t i) { cells[i] = makeCell(drawings[i]); });
 
@@ -174,11 +174,14 @@ std::string packAtlas(std::span<const Drawing> drawings) {
         body += encodeSprite(drawings[i], cells[i].kept, layout.places[imageOfCell[i]]);
     for (const std::string& page : pages)
         body += page;
-    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    return bytesOf(Header{.checksum = static_cast<std::uint32_t>(checksum),
-                          .spriteCount = static_cast<std::uint32_t>(drawings.size()),
-                          .pageCount = static_cast<std::uint32_t>(pages.size())}) +
-           body;
+    Header header{.spriteCount = static_cast<std::uint32_t>(drawings.size()),
+                  .pageCount = static_cast<std::uint32_t>(pages.size()),
+                  .flags = isDrawnAtOwnSize ? kDrawnAtOwnSize : 0};
+    std::string bytes = bytesOf(header) + body;
+    const std::string_view checked = std::string_view(bytes).substr(kCheckedFrom);
+    header.checksum =
+        static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()));
+    return bytes.replace(0, sizeof header, bytesOf(header));
 }
 
 } // namespace lk::packer

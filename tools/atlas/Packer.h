@@ -19,7 +19,7 @@ struct Drawing {
     std::array<float, 4> slices;
 };
 
-/// The bytes of an atlas file.
-std::string packAtlas(std::span<const Drawing> drawings);
+/// The bytes of an atlas file. One whose pictures are drawn at about their own size gets no smaller copies.
+std::string packAtlas(std::span<const Drawing> drawings, bool isDrawnAtOwnSize = false);
 
 } // namespace lk::packer

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kUsage = R"(Rasterises a sprite list of draw_art.py.
 
     pack-atlas LIST atlas FILE      one atlas of all its sprites
+    pack-atlas LIST ui-atlas FILE   the same, for pictures drawn at about their own size
     pack-atlas LIST tiles FOLDER    an atlas NAME.asset for each sprite
     pack-atlas LIST icon FILE       the sprite "icon" as a PNG
 )";
@@ -36,9 +37,11 @@ std::string renderIcon(const std::vector<Drawing>& drawings) {
 }
 
 void run(const std::string& list, std::string_view command, const std::filesystem::path& target) {
-    if (command == "atlas")
-        writeAtomically(target, cached("atlases", list, [&] { return packAtlas(parseList(list)); }));
-    else if (command == "tiles")
+    if (command == "atlas" || command == "ui-atlas") {
+        const bool isDrawnAtOwnSize = command == "ui-atlas";
+        writeAtomically(target, cached(isDrawnAtOwnSize ? "ui-atlases" : "atlases", list,
+                                       [&] { return packAtlas(parseList(list), isDrawnAtOwnSize); }));
+    } else if (command == "tiles")
         for (const Drawing& drawing : parseList(list))
             writeAtomically(target / (drawing.name + ".asset"), packAtlas({&drawing, 1}));
     else if (command == "icon")

@@ -38,7 +38,7 @@ public:
     /// Exists, can be written, and is this process's alone.
     virtual std::string dataFolder() const = 0;
 
-    /// An atlas has been loaded: a back end that will draw from it gets its pages ready now.
+    /// An atlas is asked for: a back end that will draw from it gets ready those pages that it has not.
     virtual void prepareToDraw(const Atlas&) {}
 
     virtual Audio& audio() = 0;

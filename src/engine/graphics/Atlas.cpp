@@ -32,13 +32,13 @@ Record take(std::string_view& rest) {
     return record;
 }
 
-Texture takePage(std::string_view& rest) {
+Texture takePage(std::string_view& rest, bool isDrawnAtOwnSize) {
     const auto page = take<PageRecord>(rest);
     const std::string_view packed = take(rest, page.packedBytes);
     require(std::min(page.width, page.height) > 0 && std::max(page.width, page.height) <= kLargestPage &&
                 ZSTD_getFrameContentSize(packed.data(), packed.size()) == 4ULL * page.width * page.height,
             "a page has the wrong size");
-    return {{page.width, page.height}, packed};
+    return {{page.width, page.height}, packed, isDrawnAtOwnSize};
 }
 
 Sprite toSprite(const SpriteRecord& record, std::span<const Texture> pages) {
@@ -64,7 +64,8 @@ Atlas::Atlas(std::string bytes) : _bytes(std::move(bytes)) {
     std::string_view rest = _bytes;
     const auto header = take<Header>(rest);
     require(header.magic == kMagic, "it is not an atlas");
-    require(header.checksum == crc32_z(0, reinterpret_cast<const Bytef*>(rest.data()), rest.size()),
+    const std::string_view checked = std::string_view(_bytes).substr(kCheckedFrom);
+    require(header.checksum == crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()),
             "its checksum is wrong");
 
     std::vector<std::pair<std::string_view, SpriteRecord>> records;
@@ -73,7 +74,7 @@ Atlas::Atlas(std::string bytes) : _bytes(std::move(bytes)) {
         records.emplace_back(take(rest, record.nameBytes), record);
     }
     while (_pages.size() < header.pageCount)
-        _pages.push_back(takePage(rest));
+        _pages.push_back(takePage(rest, (header.flags & kDrawnAtOwnSize) != 0));
     require(rest.empty(), "it is too long");
 
     for (const auto& [name, record] : records)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 /// The layout of an atlas file, shared by the packer and the game: a Header; each SpriteRecord followed
@@ -10,17 +11,25 @@ namespace lk::atlas_format {
 
 static_assert(std::endian::native == std::endian::little, "records are stored as they lie in memory");
 
-inline constexpr std::array<char, 8> kMagic{'L', 'K', 'A', 'T', 'L', 'A', 'S', '1'};
+inline constexpr std::array<char, 8> kMagic{'L', 'K', 'A', 'T', 'L', 'A', 'S', '2'};
 inline constexpr int kLargestPage = 2048;
 /// Pictures are aligned and padded so that a page can be halved this often before neighbours mix.
 inline constexpr int kHalvings = 2;
 
+/// Set in Header::flags for an atlas whose pictures are drawn at about their own size, and so need no
+/// smaller copies: the user interface and the loading art, unlike the world that the camera zooms.
+inline constexpr std::uint32_t kDrawnAtOwnSize = 1;
+
 struct Header {
     std::array<char, 8> magic = kMagic;
-    std::uint32_t checksum = 0; ///< CRC-32 of everything after the header
+    std::uint32_t checksum = 0; ///< CRC-32 of everything after it
     std::uint32_t spriteCount = 0;
     std::uint32_t pageCount = 0;
+    std::uint32_t flags = 0;
 };
+
+/// Where the checksum starts to count: the rest of the header, then the body.
+inline constexpr std::size_t kCheckedFrom = offsetof(Header, checksum) + sizeof(Header::checksum);
 
 /// Rectangles are x, y, width, height.
 struct SpriteRecord {

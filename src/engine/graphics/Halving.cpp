@@ -27,6 +27,7 @@ TexelRows halved(std::span<const std::uint8_t> rgba, Vec2i size) {
 
 std::vector<TexelRows> halvings(std::span<const std::uint8_t> rgba, Vec2i size, int count) {
     std::vector<TexelRows> copies;
+    copies.reserve(count);
     for (int i = 0; i < count; ++i)
         copies.push_back(copies.empty() ? halved(rgba, size) : halved(copies.back().rgba, copies.back().size));
     return copies;

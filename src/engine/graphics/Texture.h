@@ -20,10 +20,13 @@ public:
     /// Transparent, to be written to.
     explicit Texture(Vec2i size) : _size(size), _pixels(byteCount()) {}
     /// `packed` is a zstd frame of the rows, and must outlive the texture.
-    Texture(Vec2i size, std::string_view packed) : _size(size), _packed(packed) {}
+    Texture(Vec2i size, std::string_view packed, bool isDrawnAtOwnSize)
+        : _size(size), _packed(packed), _isDrawnAtOwnSize(isDrawnAtOwnSize) {}
 
     Vec2i size() const { return _size; }
     bool isPacked() const { return !_packed.empty(); }
+    /// A page drawn much smaller than its texels, as the world is from afar, wants smaller copies.
+    bool wantsSmallerCopies() const { return isPacked() && !_isDrawnAtOwnSize; }
     /// Throws when a page does not decode. Different textures may be decoded on different threads.
     std::span<const std::uint8_t> pixels() const;
     /// Replaces an area with tightly packed rows.
@@ -40,6 +43,7 @@ private:
 
     Vec2i _size;
     std::string_view _packed;
+    bool _isDrawnAtOwnSize = true;
     mutable std::vector<std::uint8_t> _pixels;
     mutable RectInt _changedArea;
     mutable std::unique_ptr<Upload> _upload;

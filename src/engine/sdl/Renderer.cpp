@@ -13,17 +13,6 @@ namespace {
 
 constexpr Color kSideBarColor = Color::rgb(0x2A1712);
 
-struct UploadedTexture : Texture::Upload {
-    UploadedTexture(Renderer* renderer, SDL_Texture* texture) : renderer(renderer), texture(texture) {}
-    ~UploadedTexture() override {
-        if (renderer) // a renderer that goes first takes its textures along
-            SDL_DestroyTexture(texture);
-    }
-
-    Ref<Renderer> renderer;
-    SDL_Texture* texture;
-};
-
 SDL_Rect toSdl(const RectInt& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -44,7 +33,33 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+/// The pixels of a page and its smaller copies, or none where they cannot be used.
+std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
+    const std::span<const std::uint8_t> pixels = page.pixels();
+    if (!isHalved || !page.wantsSmallerCopies())
+        return {};
+    return halvings(pixels, page.size(), atlas_format::kHalvings);
+}
+
 } // namespace
+
+struct Renderer::Upload : Texture::Upload {
+    Upload(Renderer* renderer, const Texture& page) : renderer(renderer), page(page) {}
+    ~Upload() override {
+        if (!renderer) // a renderer that goes first takes its textures along
+            return;
+        std::erase(renderer->_decoding, this);
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
+
+    Ref<Renderer> renderer;
+    const Texture& page;
+    /// Null until the page has been decoded.
+    SDL_Texture* texture = nullptr;
+    /// While under way: the page's decoding, which ends with its smaller copies.
+    std::future<std::vector<TexelRows>> decoding;
+};
 
 Renderer::Renderer(Window& window) : _window(window) {
     // Waiting for a display that is slower than the game would slow the game down.
@@ -58,17 +73,18 @@ Renderer::Renderer(Window& window) : _window(window) {
 }
 
 void Renderer::prepare(std::span<const Texture> pages) {
-    std::vector<std::future<std::vector<TexelRows>>> decodings;
-    for (const Texture& page : pages)
-        decodings.push_back(std::async(std::launch::async, [this, &page] { return halvingsOf(page); }));
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::vector<TexelRows> halvings = decodings[i].get();
-        if (!pages[i].upload())
-            made(pages[i], halvings);
+    for (const Texture& page : pages) {
+        if (page.upload())
+            continue;
+        auto upload = std::make_unique<Upload>(this, page);
+        upload->decoding = std::async(std::launch::async, decoded, std::cref(page), _takesMipmaps);
+        _decoding.push_back(upload.get());
+        page.upload() = std::move(upload);
     }
 }
 
 void Renderer::present(const DrawList& list) {
+    uploadDecoded();
     SDL_Renderer* renderer = _renderer.get();
     setColor(kSideBarColor);
     SDL_RenderClear(renderer);
@@ -104,27 +120,43 @@ void Renderer::draw(const DrawList& list, const DrawList::Batch& batch, Vec2 ori
                        batch.indexCount, nullptr, 0);
 }
 
-std::vector<TexelRows> Renderer::halvingsOf(const Texture& page) const {
-    const std::span<const std::uint8_t> pixels = page.pixels();
-    if (!_takesMipmaps || !page.isPacked())
-        return {};
-    return halvings(pixels, page.size(), atlas_format::kHalvings);
+// Done between frames, this keeps the upload out of the frame that first shows a page.
+void Renderer::uploadDecoded() {
+    const std::vector<Upload*> decoding = _decoding;
+    for (Upload* upload : decoding)
+        if (upload->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            finish(*upload);
 }
 
 SDL_Texture* Renderer::uploaded(const Texture& texture) {
-    if (const auto* known = static_cast<const UploadedTexture*>(texture.upload().get())) {
-        if (texture.changedArea().width > 0)
-            update(known->texture, texture, texture.changedArea());
-        return known->texture;
+    if (!texture.upload()) { // a texture that is written to, or a page that was never prepared
+        auto upload = std::make_unique<Upload>(this, texture);
+        upload->texture = made(texture, decoded(texture, _takesMipmaps));
+        texture.upload() = std::move(upload);
     }
-    return made(texture, halvingsOf(texture));
+    auto& upload = static_cast<Upload&>(*texture.upload());
+    if (!upload.texture)
+        finish(upload);
+    else if (texture.changedArea().width > 0)
+        update(upload.texture, texture, texture.changedArea());
+    return upload.texture;
+}
+
+void Renderer::finish(Upload& upload) {
+    std::erase(_decoding, &upload);
+    try {
+        upload.texture = made(upload.page, upload.decoding.get());
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw FatalError(std::string("The game's pictures are damaged: ") + error.what());
+    }
 }
 
 SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>& halvings) {
     SDL_Texture* made = required(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                    texture.size().x, texture.size().y),
                                  "The display cannot hold the game's pictures");
-    texture.upload() = std::make_unique<UploadedTexture>(this, made);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     if (!halvings.empty())

@@ -14,15 +14,18 @@ class Renderer : public Object {
 public:
     explicit Renderer(Window& window);
 
-    /// Decodes the pages side by side, makes their smaller copies on the same threads, and uploads them.
-    /// Throws when one is damaged.
+    /// Starts decoding the pages side by side, each with its smaller copies, and returns. Each is uploaded
+    /// by the first present() after its decoding ends, or waited for where it is drawn before.
     void prepare(std::span<const Texture> pages);
+    /// Throws when a page turns out damaged.
     void present(const DrawList& list);
 
 private:
-    /// The smaller copies of a page, or none where they cannot be used.
-    std::vector<TexelRows> halvingsOf(const Texture& page) const;
+    struct Upload;
+
+    void uploadDecoded();
     SDL_Texture* uploaded(const Texture& texture);
+    void finish(Upload& upload);
     SDL_Texture* made(const Texture& texture, const std::vector<TexelRows>& halvings);
     void addMipmaps(SDL_Texture* texture, Vec2i size, const std::vector<TexelRows>& halvings);
     void draw(const DrawList& list, const DrawList::Batch& batch, Vec2 origin);
@@ -33,6 +36,8 @@ private:
     /// Only OpenGL, with room for a whole chain of copies made at once, lets a texture be given them.
     bool _takesMipmaps = false;
     std::vector<SDL_Vertex> _corners;
+    /// Whose pages are still being decoded.
+    std::vector<Upload*> _decoding;
 };
 
 } // namespace lk::sdl

@@ -16,20 +16,31 @@ void Assets::loadBytes(const Object* owner, std::string address, std::function<v
                          }});
 }
 
-void Assets::loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded) {
-    _requests.push_back({owner, std::move(address),
-                         [this, onLoaded = std::move(onLoaded)](const std::string& which) { onLoaded(atlas(which)); }});
+void Assets::loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded,
+                       Drawn drawn) {
+    _requests.push_back(
+        {owner, std::move(address), [this, onLoaded = std::move(onLoaded), drawn](const std::string& which) {
+             onLoaded(drawn == Drawn::soon ? atlas(which) : loaded(which));
+         }});
 }
 
 const Atlas& Assets::atlas(const std::string& address) {
-    auto& loaded = _atlases[address];
-    if (!loaded)
-        blameOn(address, [&] {
-            auto fresh = std::make_unique<Atlas>(readFile(pathOf(address)));
-            _platform.prepareToDraw(*fresh);
-            loaded = std::move(fresh);
-        });
-    return *loaded;
+    const Atlas& atlas = loaded(address);
+    _platform.prepareToDraw(atlas);
+    return atlas;
+}
+
+const Atlas& Assets::loaded(const std::string& address) {
+    auto& atlas = _atlases[address];
+    if (!atlas)
+        blameOn(address, [&] { atlas = std::make_unique<Atlas>(readFile(pathOf(address))); });
+    return *atlas;
+}
+
+void Assets::releasePictures(const std::string& address) {
+    if (const auto found = _atlases.find(address); found != _atlases.end() && found->second)
+        for (const Texture& page : found->second->pages())
+            page.upload().reset();
 }
 
 std::string Assets::pathOf(std::string_view address) const {

@@ -22,10 +22,20 @@ public:
 
     /// `onLoaded` runs later on the main thread, never inside this call, and only if `owner` lives.
     void loadBytes(const Object* owner, std::string address, std::function<void(std::string_view)> onLoaded);
-    void loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded);
+    /// When the back end makes its copies of an atlas's pages.
+    enum class Drawn {
+        soon,  ///< now, in the background, so that the first frame that draws them need not wait
+        later, ///< on the first frame that draws them
+    };
+
+    void loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded,
+                   Drawn drawn = Drawn::soon);
 
     /// Loads at once if need be. An atlas and its sprites last as long as the engine.
     const Atlas& atlas(const std::string& address);
+    /// Lets the back end drop what it made of an atlas's pages, for a picture that is seldom shown; they
+    /// are made again when the atlas is next asked for.
+    void releasePictures(const std::string& address);
     std::string pathOf(std::string_view address) const;
 
     /// Serves requests, those that the completions make included, for up to half a frame.
@@ -39,6 +49,7 @@ private:
     };
 
     void blameOn(const std::string& address, const std::function<void()>& work) const;
+    const Atlas& loaded(const std::string& address);
 
     Platform& _platform;
     std::deque<Request> _requests;

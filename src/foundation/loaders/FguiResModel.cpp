@@ -48,11 +48,22 @@ void FguiResModel::loadFrom(std::size_t nextI) {
             advance(nextI);
             return;
         }
-        engine().assets().loadAtlas(this, address + kTexturePostfix, [this, nextI, &package](const Atlas& atlas) {
-            package.setAtlas(atlas);
-            advance(nextI);
-        });
+        // A mini-game's package is drawn only while that game is played.
+        const auto drawn = nextI == 0 ? Assets::Drawn::soon : Assets::Drawn::later;
+        engine().assets().loadAtlas(
+            this, address + kTexturePostfix,
+            [this, nextI, &package](const Atlas& atlas) {
+                package.setAtlas(atlas);
+                advance(nextI);
+            },
+            drawn);
     });
+}
+
+void FguiResModel::releaseMinigamePictures() {
+    for (std::size_t i = 1; i < uiPackRawDic.size(); ++i)
+        if (uiPackRawDic[i].hasTexture)
+            engine().assets().releasePictures(std::string(fguiPathPrefix) + uiPackRawDic[i].name + kTexturePostfix);
 }
 
 void FguiResModel::advance(std::size_t loadedI) {

@@ -12,6 +12,9 @@ public:
     /// onCorepacksLoaded follows. Just before it `bindPackages` is called, to bind the packages' classes.
     FguiResModel& loadUIPacks(std::function<void()> bindPackages);
 
+    /// After a mini-game: the renderer lets go of the mini-games' packages until one is drawn again.
+    void releaseMinigamePictures();
+
     Signal<> onCorepacksLoaded;
 
 private:

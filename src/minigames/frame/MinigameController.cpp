@@ -2,13 +2,23 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Tween.h"
+#include "engine/services/Assets.h"
 #include "foundation/GameFacade.h"
+#include "foundation/loaders/FguiResModel.h"
 #include "minigames/frame/MinigameView.h"
 #include "scene/DinerSceneView.h"
 #include "ui/ModalPanel.h"
 #include "ui/UIViewController.h"
 
 namespace lk {
+
+// A game is seldom played twice in a row, and its pictures are tens of mebibytes in the renderer.
+MinigameController::~MinigameController() {
+    for (const std::string& address : _atlases)
+        engine().assets().releasePictures(address);
+    if (GameFacade::mGuiRes) // not while the whole game is torn down
+        GameFacade::mGuiRes->releaseMinigamePictures();
+}
 
 void MinigameController::start() {
     running = this;

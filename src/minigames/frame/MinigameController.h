@@ -3,6 +3,9 @@
 #include "engine/world/World.h"
 #include "foundation/services/SfxService.h"
 
+#include <set>
+#include <string>
+
 namespace lk {
 
 class ModalPanel;
@@ -21,6 +24,8 @@ public:
     /// The play in progress, if any.
     static inline Ref<MinigameController> running;
 
+    ~MinigameController() override;
+
     void start() final;
 
     /// The row that launched the play.
@@ -37,6 +42,9 @@ public:
 
     /// Whatever runs on its own or takes touches stops here.
     Signal<> onSettled;
+
+    /// An atlas that the play draws from, whose pictures the renderer may let go when it ends.
+    void usesAtlas(const std::string& address) { _atlases.insert(address); }
 
 protected:
     struct Setup {
@@ -69,6 +77,7 @@ private:
     std::vector<Ref<ModalPanel>> _windows;
     std::optional<bool> _result;
     bool _isFinished = false;
+    std::set<std::string> _atlases;
 };
 
 } // namespace lk

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/services/Assets.h"
+#include "minigames/frame/MinigameController.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ float MinigameView::boardWidth() {
 
 const Sprite* MinigameView::sprite(std::string_view atlasName, std::string_view spriteName) {
     const std::string address = "Assets/Atlas/" + std::string(atlasName) + ".atlas";
+    if (MinigameController::running)
+        MinigameController::running->usesAtlas(address);
     if (const Sprite* found = engine().assets().atlas(address).find(spriteName))
         return found;
     throw std::out_of_range(address + " has no picture " + std::string(spriteName));
