@@ -15,6 +15,8 @@
 #include "scene/furniture/VWStaticItem.h"
 #include "scene/town/LevelMapView.h"
 
+#include <algorithm>
+
 namespace lk {
 namespace {
 
@@ -27,13 +29,10 @@ constexpr float kWallGrowth = 0.3F;
 constexpr float kFurnitureGrowth = 0.4F;
 constexpr float kEnclosureFade = 1;
 
-/// Column by column.
+/// Column by column, as the first morning lays the floor.
 std::vector<Vec2i> roomTiles() {
-    const RectInt& room = GameFacade::mMap->dinerRect();
-    std::vector<Vec2i> tiles;
-    for (int x = room.xMin(); x < room.xMax(); ++x)
-        for (int y = room.yMin(); y < room.yMax(); ++y)
-            tiles.emplace_back(x, y);
+    std::vector<Vec2i> tiles = GameFacade::mMap->dinerTiles();
+    std::ranges::stable_sort(tiles, {}, [](Vec2i tile) { return tile.x; });
     return tiles;
 }
 

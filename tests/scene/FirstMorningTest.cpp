@@ -71,6 +71,15 @@ TEST_F(FirstMorning, TheRestaurantIsBuiltUpBeforeThePlayersEyes) {
     run(0.3);
     EXPECT_NE(floor.tileAt(room.min()), nullptr);
     EXPECT_EQ(floor.tileAt(room.max() - 1), nullptr);
+    // Column by column: once a tile is still bare, so is every tile after it.
+    bool isEarlierLaid = true;
+    for (int x = room.xMin(); x < room.xMax(); ++x) {
+        for (int y = room.yMin(); y < room.yMax(); ++y) {
+            const bool isLaid = floor.tileAt({x, y}) != nullptr;
+            EXPECT_TRUE(isEarlierLaid || !isLaid) << x << ", " << y;
+            isEarlierLaid = isLaid;
+        }
+    }
     EXPECT_FALSE(stove().isVisible());
     EXPECT_TRUE(scene().isTimePaused());
 

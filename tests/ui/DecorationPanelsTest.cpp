@@ -90,6 +90,15 @@ TEST_F(Decorating, TheShopOpensWhereItWasLeft) {
     EXPECT_FLOAT_EQ(list().scrollY(), scrollY);
     game.tap("tabBtn0");
     EXPECT_EQ(list().scrollY(), 0);
+
+    // The memory lasts while the game runs, not into the next one.
+    game.tap("tabBtn4");
+    tapBackground();
+    game.restart();
+    GameFacade::vDiner->setTimePaused(true);
+    game.tap("mapBtn").tap("gjpBtn").run(2);
+    game.tap("buyBtn");
+    EXPECT_TRUE(dynamic_cast<gui::Button&>(*game.find("tabBtn0")).isSelected());
 }
 
 TEST_F(Decorating, AFloorIsPricedForOneTileOrForAllOfItsKind) {

@@ -21,11 +21,11 @@ public:
 
     /// Lets windows finish moving and saves the screen as NAME.png.
     void shoot(const std::string& name);
-    /// Saves the screen as NAME.png as it is at this moment, for a picture of something in motion.
-    void snap(const std::string& name);
     /// The same, and then once more for every other page of each controller in the topmost window (or in
     /// `scope`), one at a time, as NAME.CONTROLLER-PAGE.png. Each controller is put back on its own page.
     void shootPages(const std::string& name, gui::Component* scope = nullptr);
+    /// Saves the screen as NAME.png as it is at this moment, for a picture of something in motion.
+    void snap(const std::string& name);
 
     /// The topmost window's content; null when none is open.
     gui::Component* topPanel() const;

@@ -1,6 +1,6 @@
 // The mini-games in mid-play, their effects and their results, in each language and on each shape of
-// screen: DIR/LANGUAGE-SHAPE/minigames-in-play/GAME-MOMENT.png. The moments are caught as they pass,
-// without waiting for the windows to settle.
+// screen: DIR/LANGUAGE-SHAPE/minigames-in-play/TEST/GAME-MOMENT.png, each test's findings beside its
+// pictures. The moments are caught as they pass, without waiting for the windows to settle.
 
 #include "Album.h"
 #include "Visits.h"
@@ -24,8 +24,14 @@ protected:
 
     bool isPlaying() const { return MinigameController::running && !MinigameController::running->isSettled(); }
 
+    /// A folder for each test, as an album writes its findings over those of any other in its folder.
+    std::filesystem::path folder() const {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        return gFolder / GetParam().folder() / "minigames-in-play" / test.substr(0, test.find('/'));
+    }
+
     MinigameDriver game{GetParam().settings()};
-    Album album{game, gFolder / GetParam().folder() / "minigames-in-play"};
+    Album album{game, folder()};
 };
 
 TEST_P(InPlay, Match3) {

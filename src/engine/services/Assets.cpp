@@ -61,13 +61,8 @@ void Assets::completeLoads() {
 }
 
 void Assets::blameOn(const std::string& address, const std::function<void()>& work) const {
-    try {
-        work();
-    } catch (const FatalError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw FatalError(pathOf(address) + " is damaged: " + error.what());
-    }
+    if (const auto error = errorOf(work))
+        throw FatalError(pathOf(address) + " is damaged: " + *error);
 }
 
 } // namespace lk
