@@ -19,6 +19,15 @@ FINISH_TUTORIAL = ("INSERT OR REPLACE INTO NewbeGuideVO (id, data) VALUES (1, 1)
 
 
 class Kills(GameTest):
+    def query(self, sql):
+        """Reads the save as the next run would. A kill can leave the write-ahead log without its index,
+        which only a connection that may write can rebuild; none is made while there is no save."""
+        try:
+            with closing(sqlite3.connect(self.save.as_uri() + "?mode=rw", uri=True)) as save:
+                return save.execute(sql).fetchall()
+        except sqlite3.OperationalError:
+            return []
+
     def edit(self, *statements):
         with closing(sqlite3.connect(self.save)) as save, save:
             for sql, *values in statements:
