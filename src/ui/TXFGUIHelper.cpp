@@ -58,8 +58,10 @@ Tween& animatePopOut(gui::Widget& view) {
     return tween(&view).scaleTo(1, kPopSeconds, Ease::BackOut);
 }
 
-void makeSprite(gui::Graph& placeholder, const Sprite* sprite, float scale) {
+void makeSprite(gui::Graph& placeholder, const Sprite* sprite, float scale, bool useAlternativeMat) {
+    constexpr Color kAlternativeTint{0.55F, 0.6F, 0.75F, 0.7F};
     placeholder.setSprite(sprite, scale);
+    placeholder.setSpriteTint(useAlternativeMat ? kAlternativeTint : Color{});
 }
 
 void makeSprite(gui::Graph& placeholder, const Sprite* sprite) {

@@ -42,9 +42,10 @@ void hideInRoot(gui::Widget& view);
 Tween& animatePopOut(gui::Widget& view);
 
 /// Shows a sprite of the world in a placeholder, in place of the last, at `scale` design pixels to the
-/// world unit but never larger than the placeholder.
-void makeSprite(gui::Graph& placeholder, const Sprite* sprite, float scale);
-/// With the placeholder's width as the scale.
+/// world unit but never larger than the placeholder. The alternative material draws it cool and faint,
+/// in outline rather than in its colours, as for a dish still being developed.
+void makeSprite(gui::Graph& placeholder, const Sprite* sprite, float scale, bool useAlternativeMat = false);
+/// With the placeholder's width as the scale, and the plain material.
 void makeSprite(gui::Graph& placeholder, const Sprite* sprite);
 
 } // namespace TXFGUIHelper

@@ -9,22 +9,9 @@
 
 namespace lk::DishDisplay {
 
-namespace {
-
-/// Cool and faint: the dish is there in outline, not yet in its colours.
-constexpr Color kInDevelopmentTint{0.55F, 0.6F, 0.75F, 0.7F};
-
-} // namespace
-
-void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale) {
+void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale, bool useAlternativeMat) {
     const int resId = sheets().caiyaoDic[dish.csvId].foodResId;
-    TXFGUIHelper::makeSprite(placeholder, GameFacade::mSpriteRes->getCaiYaoFrame(resId), scale);
-    placeholder.setSpriteTint({});
-}
-
-void showDishInDevelopment(gui::Graph& placeholder, const CaiYaoVO& dish, float scale) {
-    showDish(placeholder, dish, scale);
-    placeholder.setSpriteTint(kInDevelopmentTint);
+    TXFGUIHelper::makeSprite(placeholder, GameFacade::mSpriteRes->getCaiYaoFrame(resId), scale, useAlternativeMat);
 }
 
 bool canDevelop(const CaiYaoVO& dish, const CaiYaoGroupVO& group) {

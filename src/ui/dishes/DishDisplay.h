@@ -15,9 +15,8 @@ namespace DishDisplay {
 inline constexpr float kRowScale = 128;
 inline constexpr float kCloseUpScale = 163;
 
-void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale);
-/// The same, drawn as a dish still being worked out: dimmed and see-through, as if sketched.
-void showDishInDevelopment(gui::Graph& placeholder, const CaiYaoVO& dish, float scale);
+/// With the alternative material for a dish still being worked out: dimmed and see-through, as if sketched.
+void showDish(gui::Graph& placeholder, const CaiYaoVO& dish, float scale, bool useAlternativeMat = false);
 /// It is the next dish of its ingredient, and no development runs.
 bool canDevelop(const CaiYaoVO& dish, const CaiYaoGroupVO& group);
 

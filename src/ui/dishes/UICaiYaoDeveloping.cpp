@@ -32,7 +32,7 @@ void UICaiYaoDeveloping::refreshAndSchedule() {
     _vo = GameFacade::mCaiYao->getDevelopingCaiYao();
     if (!_vo)
         return;
-    DishDisplay::showDishInDevelopment(*_iconGraph, *_vo, DishDisplay::kCloseUpScale);
+    DishDisplay::showDish(*_iconGraph, *_vo, DishDisplay::kCloseUpScale, true);
     onRefreshDevProgress();
 }
 
