@@ -1,6 +1,7 @@
 #include "ui/TXFGUIHelper.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Tween.h"
 #include "engine/gui/Graph.h"
 #include "engine/gui/Root.h"
 #include "engine/world/World.h"
@@ -48,6 +49,13 @@ void showInRoot(gui::Widget& view) {
 
 void hideInRoot(gui::Widget& view) {
     view.removeFromParent();
+}
+
+Tween& animatePopOut(gui::Widget& view) {
+    constexpr float kSmallScale = 0.2F;
+    constexpr float kPopSeconds = 0.2F;
+    view.setScale(kSmallScale);
+    return tween(&view).scaleTo(1, kPopSeconds, Ease::BackOut);
 }
 
 void makeSprite(gui::Graph& placeholder, const Sprite* sprite, float scale) {

@@ -5,6 +5,7 @@
 namespace lk {
 
 struct Sprite;
+class Tween;
 namespace gui {
 class Graph;
 class Widget;
@@ -35,6 +36,10 @@ void keepFullScreenSafeArea(gui::Widget& view);
 /// Does nothing for a view that has a parent.
 void showInRoot(gui::Widget& view);
 void hideInRoot(gui::Widget& view);
+
+/// Grows the view from a fifth of its size to its own in 0.2 s, overshooting a little. Further steps
+/// may be chained to the tween.
+Tween& animatePopOut(gui::Widget& view);
 
 /// Shows a sprite of the world in a placeholder, in place of the last, at `scale` design pixels to the
 /// world unit but never larger than the placeholder.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Tween.h"
 #include "foundation/GameFacade.h"
+#include "ui/TXFGUIHelper.h"
 
 namespace lk {
 namespace {
@@ -20,6 +21,8 @@ UIOnceWin& UIOnceWin::decorateWindow(gui::Component& panel) {
 }
 
 void UIOnceWin::setAutoHideWhenTouchModalBg(bool autoHideWhenTouchModalBg) {
+    if (std::exchange(_autoHideWhenTouchModalBg, autoHideWhenTouchModalBg) == autoHideWhenTouchModalBg)
+        return;
     if (autoHideWhenTouchModalBg) {
         GameFacade::nTouchModalLayer.addListener(this, &UIOnceWin::onTouchModalBg);
         GameFacade::nReqDismissAllPanels.addListener(this, &UIOnceWin::hide);
@@ -30,16 +33,15 @@ void UIOnceWin::setAutoHideWhenTouchModalBg(bool autoHideWhenTouchModalBg) {
 }
 
 void UIOnceWin::onTouchModalBg() {
-    if (_numCurStack == numOnceWin)
+    if (numCurStack == numOnceWin)
         hide();
 }
 
 void UIOnceWin::playShowAnimation() {
     setPivot({0.5F, 0.5F});
-    setScale(kSmallScale);
-    tween(this).scaleTo(1, kPopSeconds, Ease::BackOut).then([this] { finishShowing(); });
+    TXFGUIHelper::animatePopOut(*this).then([this] { finishShowing(); });
 
-    _numCurStack = ++numOnceWin;
+    numCurStack = ++numOnceWin;
     GameFacade::nOnceWinChanged.dispatch(numOnceWin);
 }
 

@@ -12,6 +12,7 @@ public:
     static UIOnceWin& decorateWindow(gui::Component& panel);
 
     /// Whether a tap on the dimmed background, and nReqDismissAllPanels, hide the window.
+    [[nodiscard]] bool autoHideWhenTouchModalBg() const { return _autoHideWhenTouchModalBg; }
     void setAutoHideWhenTouchModalBg(bool autoHideWhenTouchModalBg);
 
     /// How many are open. A window stops counting as soon as it begins to hide.
@@ -26,8 +27,9 @@ private:
     void onHidden() override { dispose(); }
     void onTouchModalBg();
 
-    /// The count just after this window opened.
-    int _numCurStack = 0;
+    /// The count just after this window opened: its depth.
+    int numCurStack = 0;
+    bool _autoHideWhenTouchModalBg = false;
 };
 
 } // namespace lk

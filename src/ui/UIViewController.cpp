@@ -12,6 +12,8 @@
 #include "ui/TXFGUIHelper.h"
 #include "ui/UIOnceWin.h"
 #include "ui/decoration/Catalogue.h"
+#include "ui/decoration/UIZxFloorPanel.h"
+#include "ui/decoration/UIZxWallPanel.h"
 #include "ui/dialogs/UIAlertBox.h"
 #include "ui/dialogs/UIChatPanel.h"
 #include "ui/dialogs/UIConfirmBox.h"
@@ -39,6 +41,14 @@ void onEmployeeChat(const ChatVO& vo) {
     UIChatPanel::create().showChat(vo);
 }
 
+void onReqWallChange(VWWall& wall) {
+    UIZxWallPanel::create().RefreshList(wall);
+}
+
+void onReqFloorChange(Vec2i tile) {
+    UIZxFloorPanel::create().RefreshList(tile);
+}
+
 } // namespace
 
 void UIViewController::init() {
@@ -61,15 +71,19 @@ void UIViewController::initSyncScene() {
 
 void UIViewController::listen() {
     GameFacade::nOnItemNotEnough.addListener(this, onItemNotEnough);
-    GameFacade::nRtAlertLabel.addListener(this, showToast);
+    GameFacade::nRtAlertLabel.addListener(this, &UIViewController::onAlertLabel);
     GameFacade::nRtAlertBox.addListener(this, onAlertBox);
     GameFacade::nPeopleChatPanel.addListener(this, onEmployeeChat);
-    GameFacade::nReqWallChange.addListener(this, OpenPanel::wallPicker);
-    GameFacade::nReqFloorChange.addListener(this, OpenPanel::floorPicker);
+    GameFacade::nReqWallChange.addListener(this, onReqWallChange);
+    GameFacade::nReqFloorChange.addListener(this, onReqFloorChange);
 
     engine().onUpdate.addListener(this, &UIViewController::checkIfTouchingModalLayer);
     engine().onUpdate.addListener(this, &UIViewController::checkBackKey);
     engine().ui().onButtonClicked.addListener(this, [] { SfxService::playSfx(SfxService::SFX_BTN); });
+}
+
+void UIViewController::onAlertLabel(const std::string& text) {
+    showToast(text);
 }
 
 UIMain& UIViewController::uiMain() {
@@ -153,17 +167,6 @@ void UIViewController::playNextDayTrans() {
 void UIViewController::playNextDayTrans(const Object* owner, std::function<void()> callbackWhenBlackScreen) {
     TXTimer::scheduleOnce(owner, std::move(callbackWhenBlackScreen), kSecondsUntilDark);
     playNextDayTrans();
-}
-
-void UIViewController::fillMinigameSlot(gui::Component& hud) {
-    hideMinigameHud();
-    _minigameHud = &hud;
-    hud.setLayer(UiLayer::kHud);
-}
-
-void UIViewController::hideMinigameHud() {
-    if (_minigameHud)
-        _minigameHud->dispose();
 }
 
 } // namespace lk

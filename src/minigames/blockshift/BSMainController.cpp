@@ -25,8 +25,10 @@ constexpr float kLongestClearStep = 0.04F;
 } // namespace
 
 BSMainController::BSMainController()
-    : MinigameController(
-          {.gameWin = &BSNotifyConsts::GAME_WIN, .gameOver = &BSNotifyConsts::GAME_OVER, .background = kMeadowGreen}),
+    : MinigameController({.gameWin = &BSNotifyConsts::GAME_WIN,
+                          .gameOver = &BSNotifyConsts::GAME_OVER,
+                          .background = kMeadowGreen,
+                          .hideHud = &UIViewController::hideBlockShiftUI}),
       _table(add()), _gridCellLayer(_table.add()), _blockLayer(_table.add()) {
     add<MinigameBackdrop>(BSArt::kAtlas);
     _table.add<SpriteNode>(BSArt::sprite("rack"), BSArt::kFurnitureOrder).setPosition(kGridMiddle);
@@ -65,7 +67,7 @@ BSGridCellView& BSMainController::getCell(int x, int y) const {
 
 void BSMainController::setUp() {
     instance = this;
-    GameFacade::vUI->showMinigameHud<UIBlockShiftMain>();
+    GameFacade::vUI->showBlockShiftUI();
     prepareGame();
     BSNotifyConsts::rowFull.addListener(this, &BSMainController::onRowFull);
     BSNotifyConsts::colFull.addListener(this, &BSMainController::onColFull);
@@ -91,17 +93,26 @@ void BSMainController::prepareGame() {
     _model.prepareGame();
     for (const BSGridCellVO& cell : _model.cells())
         _cells.emplace_back(&_gridCellLayer.add<BSGridCellView>(cell));
-    for (int slot = 0; slot < NUM_PERPAGE; ++slot)
-        refreshDeltaPlayerBlocks(slot);
+    refreshPlayerBlocks();
+}
+
+void BSMainController::refreshPlayerBlocks() {
+    _maxIndexOfPlayerBlocksShowed = 0;
+    const int count = std::min(NUM_PERPAGE, static_cast<int>(_model.playerBlocks().size()));
+    for (int index = 0; index < count; ++index)
+        addPlayerBlock(_model.playerBlocks()[index], index, index);
 }
 
 void BSMainController::refreshDeltaPlayerBlocks(int viewSlotI) {
-    if (_numBlocksShown == _model.playerBlocks().size())
-        return;
-    const std::size_t index = _numBlocksShown++;
+    const int next = _maxIndexOfPlayerBlocksShowed + 1;
+    if (next < static_cast<int>(_model.playerBlocks().size()))
+        addPlayerBlock(_model.playerBlocks()[next], next, viewSlotI);
+}
+
+void BSMainController::addPlayerBlock(const BSBlockVO& block, int indexOfList, int viewSlotI) {
     const Vec2 slotPoint{PLAYER_BLOCK_MARGIN * static_cast<float>(viewSlotI), 0};
-    auto& block = _blockLayer.add<BSBlockView>(*this, _model.playerBlocks()[index], viewSlotI, slotPoint);
-    block.name = "block_" + std::to_string(index);
+    _blockLayer.add<BSBlockView>(*this, block, viewSlotI, slotPoint).name = "block_" + std::to_string(indexOfList);
+    _maxIndexOfPlayerBlocksShowed = indexOfList;
 }
 
 void BSMainController::clearPreview() {

@@ -37,8 +37,11 @@ private:
     void onGameOver() override;
 
     void prepareGame();
+    /// Fills the tray with the first blocks.
+    void refreshPlayerBlocks();
     /// Puts the next block into the slot, if one is left.
     void refreshDeltaPlayerBlocks(int viewSlotI);
+    void addPlayerBlock(const BSBlockVO& block, int indexOfList, int viewSlotI);
     /// Every cell shows what the model holds.
     void clearPreview();
     void cancelDrag();
@@ -53,7 +56,8 @@ private:
     Node& _gridCellLayer;
     Node& _blockLayer;
     std::vector<Ref<BSGridCellView>> _cells; ///< in the model's order
-    std::size_t _numBlocksShown = 0;
+    /// The block of the model's list that went into the tray last.
+    int _maxIndexOfPlayerBlocksShowed = 0;
 };
 
 } // namespace lk

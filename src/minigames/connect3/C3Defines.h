@@ -35,19 +35,25 @@ inline constexpr auto sfxFireworks = "gem_yunshi";
 inline constexpr int kPraisedChain = 5;
 inline constexpr int kMostPraisedChain = 8;
 
-inline constexpr auto kAtlas = "connect3";
+inline constexpr auto connect3SpriteAtlas = "connect3";
 
 /// Sorting orders, from the back.
 enum Order { kStripOrder, kBoardOrder, kGemOrder, kLineOrder, kMarkOrder, kEffectOrder };
 
 inline const Sprite* sprite(std::string_view name) {
-    return MinigameView::sprite(kAtlas, name);
+    return MinigameView::sprite(connect3SpriteAtlas, name);
 }
 
-/// The middle of a cell in the layer's space, in which the board is centred and a cell is one unit.
+/// The corner of the board and the pitch of its cells, in the layer's space, in which the board is centred.
+inline constexpr float gemMatrixBeginX = -3;
+inline constexpr float gemMatrixBeginY = -3.5F;
+inline constexpr float gemMatrixMarginX = 1;
+inline constexpr float gemMatrixMarginY = 1;
+
+/// The middle of a cell in the layer's space.
 inline Vec2 getGemPos(int x, int y) {
-    constexpr Vec2 gemMatrixBegin{-3, -3.5F};
-    return gemMatrixBegin + Vec2{x, y} + 0.5F;
+    return {gemMatrixBeginX + (static_cast<float>(x) + 0.5F) * gemMatrixMarginX,
+            gemMatrixBeginY + (static_cast<float>(y) + 0.5F) * gemMatrixMarginY};
 }
 
 inline Vec2 getGemPos(const C3GemVO& gem) {

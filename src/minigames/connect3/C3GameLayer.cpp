@@ -17,7 +17,7 @@ constexpr Vec2 kTouchArea{7, 7.8F};
 
 } // namespace
 
-C3GameLayer::C3GameLayer() : _gemsContainer(add()), _lineContainer(add()) {
+C3GameLayer::C3GameLayer() : gemsContainer(add()), lineContainer(add()) {
     add<SpriteNode>(C3Defines::sprite("board"), C3Defines::kBoardOrder);
     collider = Collider::box(kTouchArea);
     Connect3NotifyConsts::ITEM_SPAWNED.addListener(this, &C3GameLayer::onItemSpawned);
@@ -44,8 +44,8 @@ void C3GameLayer::stopGame() {
 }
 
 C3Gem* C3GameLayer::getGemSpriteByGemVO(const C3GemVO& gemVO) const {
-    const auto found = _gemSpriteDict.find(gemVO.id);
-    return found == _gemSpriteDict.end() ? nullptr : found->second.get();
+    const auto found = gemSpriteDict.find(gemVO.id);
+    return found == gemSpriteDict.end() ? nullptr : found->second.get();
 }
 
 void C3GameLayer::update() {
@@ -57,11 +57,19 @@ void C3GameLayer::onDestroy() {
 }
 
 C3Gem& C3GameLayer::putGemSpriteAndAddChild(const GemPtr& gemVO) {
-    auto& gem = _gemsContainer.add<C3Gem>(*this);
+    auto& gem = gemsContainer.add<C3Gem>(*this);
     gem.setPosition(C3Defines::getGemPos(*gemVO));
     gem.initWithGemVO(gemVO);
-    _gemSpriteDict[gemVO->id] = &gem;
+    addGemSpriteDict(gem);
     return gem;
+}
+
+void C3GameLayer::addGemSpriteDict(C3Gem& gemSprite) {
+    gemSpriteDict[gemSprite.gemVO()->id] = &gemSprite;
+}
+
+void C3GameLayer::removeGemSpriteDict(const C3Gem& gemSprite) {
+    gemSpriteDict.erase(gemSprite.gemVO()->id);
 }
 
 void C3GameLayer::onItemSpawned(C3Gem& gem) {

@@ -32,6 +32,8 @@ private:
     void update() override;
     void onDestroy() override;
     C3Gem& putGemSpriteAndAddChild(const GemPtr& gemVO);
+    void addGemSpriteDict(C3Gem& gemSprite);
+    void removeGemSpriteDict(const C3Gem& gemSprite);
     void onItemSpawned(C3Gem& gem);
     void onItemPicked();
     void disposeItemMarker();
@@ -48,7 +50,9 @@ private:
     void appendToChain(C3Gem& gem);
     void connectLine(const C3Gem& gem1, const C3Gem& gem2);
     void popLine();
+    void clearAllLines();
     void highLightGemsWithColor(int color);
+    void clearAllHighLightGems();
     void submitConnectedGemsAndClear();
     void cancelConnectedGemsAndClear();
     void clearChain();
@@ -60,15 +64,21 @@ private:
     void executeGemEffects();
     void executeGemEffect(const SXEffectVO& effect);
     void launchFireworks(const GemList& affectedGems);
+    void createMissile4Decoration(Vec2 fromPos, Vec2 toPos);
     void addUpgradedGemSpriteAnimated();
     void dropAndRefill();
+    /// The fallen slide to their cells and knock the gems they land on.
+    void updateGemSpritePositionAnimated(const GemList& dropGems);
+    /// Every gem slides to its cell.
+    void updateGemSpritePositionAnimated();
+    void addGemSpriteAnimated(const GemPtr& gemVO);
     void updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power);
     void validateCoincidentNoMoves();
 
-    Node& _gemsContainer;
-    Node& _lineContainer;
+    Node& gemsContainer;
+    Node& lineContainer;
     SXConnectEffectHelper _connectEffects{*this};
-    std::map<std::uint32_t, Ref<C3Gem>> _gemSpriteDict; ///< by the gem's id
+    std::map<std::uint32_t, Ref<C3Gem>> gemSpriteDict; ///< by the gem's id
     Ref<UIC3ItemOnGem> _uiItemOnGem;
 
     std::vector<Ref<C3Gem>> _curSelectedGems; ///< in the order drawn

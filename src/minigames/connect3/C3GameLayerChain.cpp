@@ -47,7 +47,7 @@ C3Gem* C3GameLayer::checkGemTouch(Vec2 worldPoint) const {
     // On a narrow screen the radius reaches well into the next cell, so the nearest gem must win.
     C3Gem* nearest = nullptr;
     float nearestDistance = kTouchRadius;
-    for (const auto& [id, gem] : _gemSpriteDict) {
+    for (const auto& [id, gem] : gemSpriteDict) {
         const float distance = TXMath::distanceOf2Point(gem->worldPosition(), worldPoint);
         if (distance < nearestDistance) {
             nearest = gem.get();
@@ -94,7 +94,7 @@ void C3GameLayer::connectLine(const C3Gem& gem1, const C3Gem& gem2) {
     const Vec2 from = C3Defines::getGemPos(*gem1.gemVO());
     const Vec2 to = C3Defines::getGemPos(*gem2.gemVO());
     // The picture stands upright and is one cell long.
-    auto& line = _lineContainer.add<SpriteNode>(C3Defines::sprite("link"), C3Defines::kLineOrder);
+    auto& line = lineContainer.add<SpriteNode>(C3Defines::sprite("link"), C3Defines::kLineOrder);
     line.name = "line";
     line.setPosition(TXMath::getMiddlePoint(from, to));
     line.setRotation(TXMath::getAngleOf2Point(from, to) + 90);
@@ -102,11 +102,11 @@ void C3GameLayer::connectLine(const C3Gem& gem1, const C3Gem& gem2) {
 }
 
 void C3GameLayer::popLine() {
-    _lineContainer.children().back()->destroy();
+    lineContainer.children().back()->destroy();
 }
 
 void C3GameLayer::highLightGemsWithColor(int color) {
-    for (const auto& [id, gem] : _gemSpriteDict)
+    for (const auto& [id, gem] : gemSpriteDict)
         gem->setIsHighLight(gem->gemVO()->color == color);
 }
 
@@ -130,10 +130,18 @@ void C3GameLayer::cancelConnectedGemsAndClear() {
     clearChain();
 }
 
-void C3GameLayer::clearChain() {
-    _lineContainer.destroyChildren();
-    for (const auto& [id, gem] : _gemSpriteDict)
+void C3GameLayer::clearAllLines() {
+    lineContainer.destroyChildren();
+}
+
+void C3GameLayer::clearAllHighLightGems() {
+    for (const auto& [id, gem] : gemSpriteDict)
         gem->setIsHighLight(true);
+}
+
+void C3GameLayer::clearChain() {
+    clearAllLines();
+    clearAllHighLightGems();
     _curSelectedGems.clear();
     Connect3NotifyConsts::SHOW_TOUCHING_NUM.dispatch(0);
 }

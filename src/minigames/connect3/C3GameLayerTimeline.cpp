@@ -49,8 +49,10 @@ void C3GameLayer::after(float seconds, void (C3GameLayer::*step)()) {
 }
 
 void C3GameLayer::explodeGemSprite(const C3GemVO& gemVO, float delay) {
-    if (const auto entry = _gemSpriteDict.extract(gemVO.id))
-        entry.mapped()->explodeAndRemoveSelfWithDelay(delay);
+    if (C3Gem* gem = getGemSpriteByGemVO(gemVO)) {
+        removeGemSpriteDict(*gem);
+        gem->explodeAndRemoveSelfWithDelay(delay);
+    }
 }
 
 void C3GameLayer::executeGemEffects() {
@@ -85,12 +87,15 @@ void C3GameLayer::launchFireworks(const GemList& affectedGems) {
     Random& random = engine().random();
     for (const GemPtr& target : affectedGems) {
         const float angle = random.range(kFirstLaunchAngle, kLastLaunchAngle);
-        auto& missile = add<C3Missile>(random.range(kSlowestMissile, kFastestMissile));
-        missile.flyFromToPos(Vec2{std::cos(angle), std::sin(angle)} * kLaunchRadius, C3Defines::getGemPos(*target));
+        createMissile4Decoration(Vec2{std::cos(angle), std::sin(angle)} * kLaunchRadius, C3Defines::getGemPos(*target));
     }
     // Fireworks that land together share one shake: a second would take the first one's swing for rest.
     killTweens(this);
     tween(this).wait(GEM_FIREWORKS_ANIMATION).punch(kBoardShake, DEFAULT_DURATION, kBoardShakeVibrato);
+}
+
+void C3GameLayer::createMissile4Decoration(Vec2 fromPos, Vec2 toPos) {
+    add<C3Missile>(engine().random().range(kSlowestMissile, kFastestMissile)).flyFromToPos(fromPos, toPos);
 }
 
 void C3GameLayer::addUpgradedGemSpriteAnimated() {
@@ -101,9 +106,16 @@ void C3GameLayer::addUpgradedGemSpriteAnimated() {
 }
 
 void C3GameLayer::dropAndRefill() {
+    updateGemSpritePositionAnimated(_explosion.dropGems);
+    for (const GemPtr& gem : _explosion.addGems)
+        addGemSpriteAnimated(gem);
+    after(GEM_SPRITE_ADD_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+void C3GameLayer::updateGemSpritePositionAnimated(const GemList& dropGems) {
     // By column, the lowest row that a fallen gem reached.
     std::map<int, int> lowestLanding;
-    for (const GemPtr& gem : _explosion.dropGems) {
+    for (const GemPtr& gem : dropGems) {
         if (C3Gem* sprite = getGemSpriteByGemVO(*gem))
             sprite->slideToCell();
         int& lowest = lowestLanding.try_emplace(gem->x, gem->y).first->second;
@@ -113,9 +125,15 @@ void C3GameLayer::dropAndRefill() {
         updateGemSpritePosBounceByDrop(x, y - 1, 1);
         updateGemSpritePosBounceByDrop(x, y - 2, 0.5F);
     }
-    for (const GemPtr& gem : _explosion.addGems)
-        putGemSpriteAndAddChild(gem).dropIn();
-    after(GEM_SPRITE_ADD_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
+}
+
+void C3GameLayer::updateGemSpritePositionAnimated() {
+    for (const auto& [id, gem] : gemSpriteDict)
+        gem->slideToCell();
+}
+
+void C3GameLayer::addGemSpriteAnimated(const GemPtr& gemVO) {
+    putGemSpriteAndAddChild(gemVO).dropIn();
 }
 
 void C3GameLayer::updateGemSpritePosBounceByDrop(int hitGemX, int hitGemY, float power) {
@@ -132,8 +150,7 @@ void C3GameLayer::validateCoincidentNoMoves() {
     }
     model.shuffleGemMatrix();
     Connect3NotifyConsts::GAME_NO_MOVE.dispatch();
-    for (const auto& [id, gem] : _gemSpriteDict)
-        gem->slideToCell();
+    updateGemSpritePositionAnimated();
     after(GEM_SPRITE_DROP_ANIMATION, &C3GameLayer::validateCoincidentNoMoves);
 }
 

@@ -34,8 +34,8 @@ constexpr float kShakeRate = 800;
 } // namespace
 
 C3Gem::C3Gem(const C3GameLayer& layer)
-    : _layer(layer), _baseSpr(add<SpriteNode>(nullptr, C3Defines::kGemOrder)),
-      _typeSpr(add<SpriteNode>(nullptr, C3Defines::kMarkOrder)), _moveTweenId(IdService::GetNextTweenId()),
+    : _layer(layer), baseSpr(add<SpriteNode>(nullptr, C3Defines::kGemOrder)),
+      typeSpr(add<SpriteNode>(nullptr, C3Defines::kMarkOrder)), _moveTweenId(IdService::GetNextTweenId()),
       _scaleTweenId(IdService::GetNextTweenId()) {
     enableUpdate();
 }
@@ -48,8 +48,8 @@ void C3Gem::initWithGemVO(GemPtr vo) {
 }
 
 void C3Gem::validateSprites() {
-    _baseSpr.sprite = C3Defines::sprite(_gemVO->imageFile());
-    _typeSpr.sprite = _gemVO->isSpecial() ? C3Defines::sprite(_gemVO->gemTypeFrameName()) : nullptr;
+    baseSpr.sprite = C3Defines::sprite(_gemVO->imageFile());
+    typeSpr.sprite = _gemVO->isSpecial() ? C3Defines::sprite(_gemVO->gemTypeFrameName()) : nullptr;
 }
 
 void C3Gem::setIsSelected(bool isSelected) {
@@ -63,7 +63,7 @@ void C3Gem::setIsSelected(bool isSelected) {
 }
 
 void C3Gem::setIsHighLight(bool isHighLight) {
-    _baseSpr.tint = isHighLight ? Color{} : kDimmed;
+    baseSpr.tint = isHighLight ? Color{} : kDimmed;
 }
 
 void C3Gem::upgradeAppear() {
@@ -103,7 +103,7 @@ void C3Gem::explodeAndRemoveSelfWithDelay(float delay) {
         .then([this] { burst(); })
         .scaleTo(kBurstScale, GEM_SPRITE_EXPLODE_ANIMATION, Ease::BackOut)
         .then([this] { destroy(); });
-    for (SpriteNode* picture : {&_baseSpr, &_typeSpr})
+    for (SpriteNode* picture : {&baseSpr, &typeSpr})
         tween(picture).wait(delay).fadeTo(0, GEM_SPRITE_EXPLODE_ANIMATION - 0.01F);
     if (_gemVO->carriesItem())
         Connect3NotifyConsts::ITEM_PICKED.dispatch();
@@ -113,11 +113,11 @@ void C3Gem::update() {
     if (_isDelayRemovePhrase)
         return;
     if (!_isSelected) {
-        _baseSpr.setY(0);
+        baseSpr.setY(0);
     } else if (const int excess = _layer.getNumSelectedGems() - kCalmChain; excess >= 0) {
         _shakeClock += engine().deltaTime();
         const float amplitude = static_cast<float>(std::min(excess, kMostShakeSteps)) * kShakeStep;
-        _baseSpr.setY(std::sin(_shakeClock * kShakeRate) * amplitude);
+        baseSpr.setY(std::sin(_shakeClock * kShakeRate) * amplitude);
     }
 }
 

@@ -42,8 +42,8 @@ private:
     void burst();
 
     const C3GameLayer& _layer;
-    SpriteNode& _baseSpr;
-    SpriteNode& _typeSpr;
+    SpriteNode& baseSpr;
+    SpriteNode& typeSpr;
     GemPtr _gemVO;
     const int _moveTweenId;
     const int _scaleTweenId;

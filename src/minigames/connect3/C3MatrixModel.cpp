@@ -30,8 +30,8 @@ C3MatrixModel& C3MatrixModel::getInstance() {
 }
 
 void C3MatrixModel::setGameTarget(int targetItemId, int desiredCount) {
-    _gameTargetItemId = targetItemId;
-    _desiredExplodeCount = desiredCount;
+    gameTargetItemId = targetItemId;
+    desiredExplodeCount = desiredCount;
 }
 
 void C3MatrixModel::refreshGemMatrix() {
@@ -41,12 +41,12 @@ void C3MatrixModel::refreshGemMatrix() {
     getGemByPos(kFirstSpecialCell.x, kFirstSpecialCell.y)->effectType = GemEffectType::RandomBlow;
     shuffleGemMatrix();
     _explodeGemCount = 0;
-    _spawnItemTimes = 0;
+    spawnItemTimes = 0;
 }
 
 GemPtr C3MatrixModel::getGemByPos(int x, int y) const {
     const bool isOnBoard = RectInt{0, 0, gemMatrixColnum, gemMatrixRownum}.contains({x, y});
-    return isOnBoard ? _gemsOfPosition[x + y * gemMatrixColnum] : nullptr;
+    return isOnBoard ? gemsOfPosition[x + y * gemMatrixColnum] : nullptr;
 }
 
 void C3MatrixModel::putGem(GemPtr gemVO, int toX, int toY) {
@@ -54,11 +54,11 @@ void C3MatrixModel::putGem(GemPtr gemVO, int toX, int toY) {
         gemVO->x = toX;
         gemVO->y = toY;
     }
-    _gemsOfPosition.at(toX + toY * gemMatrixColnum) = std::move(gemVO);
+    gemsOfPosition.at(toX + toY * gemMatrixColnum) = std::move(gemVO);
 }
 
 GemList C3MatrixModel::allGems() const {
-    GemList gems(_gemsOfPosition.begin(), _gemsOfPosition.end());
+    GemList gems(gemsOfPosition.begin(), gemsOfPosition.end());
     std::erase(gems, nullptr);
     return gems;
 }
@@ -117,9 +117,9 @@ GemList C3MatrixModel::expand8Gems(const GemList& chain) const {
 GemPtr C3MatrixModel::leaveNewGem(const GemList& chain) {
     GemPtr gem = C3GemVO::randomGemByPos(chain.back()->x, chain.back()->y);
     gem->effectType = rewardForChain(chain.size());
-    if (_explodeGemCount >= _desiredExplodeCount && _spawnItemTimes < SPAWN_ITEM_TIMES_MAX) {
-        gem->itemId = _gameTargetItemId;
-        ++_spawnItemTimes;
+    if (_explodeGemCount >= desiredExplodeCount && spawnItemTimes < SPAWN_ITEM_TIMES_MAX) {
+        gem->itemId = gameTargetItemId;
+        ++spawnItemTimes;
     }
     putGem(gem, gem->x, gem->y);
     return gem;

@@ -47,10 +47,10 @@ private:
     GemPtr leaveNewGem(const GemList& chain);
     void dropGemMatrixAndAdd(SXExplodeVO& result);
 
-    std::array<GemPtr, gemMatrixColnum * gemMatrixRownum> _gemsOfPosition;
-    int _desiredExplodeCount = 0;
-    int _gameTargetItemId = 0;
-    int _spawnItemTimes = 0;
+    std::array<GemPtr, gemMatrixColnum * gemMatrixRownum> gemsOfPosition;
+    int desiredExplodeCount = 0;
+    int gameTargetItemId = 0;
+    int spawnItemTimes = 0;
     int _explodeGemCount = 0;
 };
 

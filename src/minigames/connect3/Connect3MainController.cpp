@@ -14,8 +14,10 @@
 namespace lk {
 
 Connect3MainController::Connect3MainController()
-    : MinigameController({.gameWin = &Connect3NotifyConsts::GAME_WIN, .gameOver = &Connect3NotifyConsts::GAME_OVER}) {
-    add<MinigameBackdrop>(C3Defines::kAtlas);
+    : MinigameController({.gameWin = &Connect3NotifyConsts::GAME_WIN,
+                          .gameOver = &Connect3NotifyConsts::GAME_OVER,
+                          .hideHud = &UIViewController::hideConnect3UI}) {
+    add<MinigameBackdrop>(C3Defines::connect3SpriteAtlas);
     add<C3TopBg>();
     add<C3BottomBg>();
 }
@@ -36,7 +38,7 @@ void Connect3MainController::setUp() {
     }
     _desiredCount = minigame().args.at(0);
     _targetItemId = GameFacade::vDiner->minigameParam();
-    GameFacade::vUI->showMinigameHud<UIConnect3>();
+    GameFacade::vUI->showConnect3UI();
     prepareGame();
 }
 

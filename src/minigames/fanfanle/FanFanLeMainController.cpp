@@ -12,7 +12,8 @@ namespace lk {
 FanFanLeMainController::FanFanLeMainController()
     : MinigameController({.gameWin = &FanFanLeNotifyConst::GAME_WIN,
                           .gameOver = &FanFanLeNotifyConst::GAME_OVER,
-                          .background = kMeadowGreen}) {
+                          .background = kMeadowGreen,
+                          .hideHud = &UIViewController::hideFanFanLeUI}) {
     add<MinigameBackdrop>("fanfanle");
 }
 
@@ -22,7 +23,7 @@ int FanFanLeMainController::timeSeconds() const {
 
 void FanFanLeMainController::setUp() {
     current = this;
-    GameFacade::vUI->showMinigameHud<UIFanFanLeMain>();
+    GameFacade::vUI->showFanFanLeUI();
 }
 
 } // namespace lk

@@ -65,7 +65,7 @@ void MinigameController::finish(bool win) {
 }
 
 void MinigameController::onMinigameEnd(bool win) {
-    GameFacade::vUI->playNextDayTrans(this, [win] { onMinigameEndInternal(win); });
+    GameFacade::vUI->playNextDayTrans(this, [this, win] { onMinigameEndInternal(win); });
 }
 
 void MinigameController::takeCamera() const {
@@ -76,9 +76,12 @@ void MinigameController::takeCamera() const {
     camera.backgroundColor = _setup.background.value_or(camera.backgroundColor);
 }
 
-void MinigameController::onMinigameEndInternal(bool win) {
+void MinigameController::onMinigameEndInternal(bool win) const {
+    // The restaurant unloads this scene while it hears the result.
+    const auto hideHud = _setup.hideHud;
     GameFacade::nMinigameFinish.dispatch(win);
-    GameFacade::vUI->hideMinigameHud();
+    if (hideHud)
+        (GameFacade::vUI->*hideHud)();
 }
 
 } // namespace lk

@@ -10,6 +10,7 @@ namespace lk {
 
 class ModalPanel;
 struct TXCsvMinigame;
+class UIViewController;
 
 /// The scene of one play of a mini-game, loaded on top of the hidden restaurant. It takes over the
 /// camera and the music, and reports one result, behind the night fade, on nMinigameFinish.
@@ -53,6 +54,8 @@ protected:
         Signal<>* gameOver = nullptr;
         const char* music = SfxService::BGM_CONNECT3;
         std::optional<Color> background = std::nullopt;
+        /// Empties the game's HUD slot of the panel manager, if the game has a HUD.
+        void (UIViewController::*hideHud)() = nullptr;
     };
 
     explicit MinigameController(const Setup& setup) : _setup(setup) {}
@@ -70,7 +73,7 @@ protected:
 
 private:
     void takeCamera() const;
-    static void onMinigameEndInternal(bool win);
+    void onMinigameEndInternal(bool win) const;
 
     Setup _setup;
     const TXCsvMinigame* _minigame = nullptr;

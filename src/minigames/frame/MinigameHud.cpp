@@ -15,11 +15,14 @@ void MinigameHud::initFrame(Fit fit) {
         TXFGUIHelper::keepFullScreen(*this);
 
     _minigameHelper.autoHandleGemBtn(
-        _bottom->gemWinBtn(), [] { MinigameController::running->announce(true); }, [this] { onPause(); },
-        [this] { resumeUnlessSettled(); });
+        _bottom->gemWinBtn(), onGemWin, [this] { onPause(); }, [this] { resumeUnlessSettled(); });
     _bottom->quitBtn().setTitle(localized("minigame_quit"));
     _bottom->quitBtn().onClick(this, &MinigameHud::onQuitBtn);
     MinigameController::running->onSettled.addListener(this, &MinigameHud::onSettled);
+}
+
+void MinigameHud::onGemWin() {
+    MinigameController::running->announce(true);
 }
 
 void MinigameHud::onConfirmFail() {

@@ -37,6 +37,8 @@ protected:
     virtual void onConfirmFail();
 
 private:
+    /// The gems are paid: GAME_WIN. Settling the play stops the game's timers.
+    static void onGemWin();
     void onQuitBtn();
     void resumeUnlessSettled();
     void onSettled();

@@ -10,7 +10,9 @@
 namespace lk {
 
 KillMoleMainController::KillMoleMainController()
-    : MinigameController({.gameWin = &KillMoleNotifyConst::GAME_WIN, .gameOver = &KillMoleNotifyConst::GAME_OVER}) {
+    : MinigameController({.gameWin = &KillMoleNotifyConst::GAME_WIN,
+                          .gameOver = &KillMoleNotifyConst::GAME_OVER,
+                          .hideHud = &UIViewController::hideKillMoleUI}) {
     add<MinigameBackdrop>("killmole");
 }
 
@@ -24,7 +26,7 @@ int KillMoleMainController::desiredCount() const {
 
 void KillMoleMainController::setUp() {
     current = this;
-    GameFacade::vUI->showMinigameHud<UIKillMoleMain>();
+    GameFacade::vUI->showKillMoleUI();
 }
 
 } // namespace lk

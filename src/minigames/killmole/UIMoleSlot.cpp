@@ -43,13 +43,13 @@ void UIMoleSlot::begin() {
 }
 
 void UIMoleSlot::tryMoleOut() {
-    if (_isReadyToOut)
+    if (isReadyToOut)
         moleOut();
 }
 
 void UIMoleSlot::moleOut() {
     _canBeHit = true;
-    _isReadyToOut = false;
+    isReadyToOut = false;
     SfxService::playSfx(SfxService::SFX_MOLE_SHOWUP);
     tween(&icon()).moveYTo(MOLE_OUT_Y, kRiseSeconds, Ease::BounceOut).then([this] {
         _hideTimeout = TXTimer::scheduleOnce(
@@ -72,7 +72,7 @@ void UIMoleSlot::moleHit() {
     TXTimer::unschedule(_hideTimeout);
     playHitAnim();
 
-    const float slowness = static_cast<float>(++_meHitTimes) / difficultSteps;
+    const float slowness = static_cast<float>(++meHitTimes) / difficultSteps;
     _moleOutTime = std::lerp(MOLE_OUT_TIME_FAST, MOLE_OUT_TIME_SLOW, slowness);
     _moleOutDuration = std::lerp(MOLE_OUT_DURATION_FAST, MOLE_OUT_DURATION_SLOW, slowness);
     KillMoleNotifyConst::HIT_MOLE.dispatch();
@@ -101,7 +101,7 @@ void UIMoleSlot::resetReady(bool scheduleNext) {
     icon().setY(MOLE_HIDE_Y);
     icon().setAlpha(1);
     _canBeHit = false;
-    _isReadyToOut = true;
+    isReadyToOut = true;
     if (scheduleNext)
         scheduleMoleOut();
 }

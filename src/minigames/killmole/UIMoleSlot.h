@@ -65,9 +65,9 @@ private:
     /// Seconds that the mole waits below, and that it stays up.
     float _moleOutTime = MOLE_OUT_TIME_SLOW;
     float _moleOutDuration = MOLE_OUT_DURATION_SLOW;
-    int _meHitTimes = 0;
+    int meHitTimes = 0;
     bool _canBeHit = false;
-    bool _isReadyToOut = true;
+    bool isReadyToOut = true;
     TaskId _tryOutItv = 0;
     TaskId _beginDelayTimeout = 0;
     TaskId _hideTimeout = 0;

@@ -24,13 +24,19 @@ constexpr float kPuffOffset = 0.4F;
 constexpr double kWinAnimSeconds = 1.5;
 constexpr double kLoseAnimSeconds = 0.5;
 
+/// The HUD in the panel manager's slot; null once it has gone at the end of the game.
+UITappyPlaneMain* hud() {
+    return GameFacade::vUI->uiTappyPlaneMain();
+}
+
 } // namespace
 
 TappyPlaneMainController::TappyPlaneMainController()
     : MinigameController({.gameWin = &TappyPlaneNotifyConst::GAME_WIN,
                           .gameOver = &TappyPlaneNotifyConst::GAME_OVER,
                           .music = SfxService::BGM_NONE,
-                          .background = kMeadowGreen}),
+                          .background = kMeadowGreen,
+                          .hideHud = &UIViewController::hideTappyPlaneUI}),
       _background(&add<TPBackground>()), _ground(&add<TPGround>()), _plane(&add<TPPlane>()) {}
 
 void TappyPlaneMainController::setUp() {
@@ -38,7 +44,7 @@ void TappyPlaneMainController::setUp() {
     fitScreen();
     _starsRequired = minigame().args.at(0);
     _ground->init();
-    _hud = &GameFacade::vUI->showMinigameHud<UITappyPlaneMain>();
+    GameFacade::vUI->showTappyPlaneUI();
     TappyPlaneNotifyConst::GAME_PAUSE.addListener(this, &TappyPlaneMainController::onPause);
     TappyPlaneNotifyConst::ADD_SCORE.addListener(this, &TappyPlaneMainController::onAddScore);
     enableUpdate();
@@ -80,8 +86,8 @@ void TappyPlaneMainController::startOnFirstTouch() {
     if (!pointer.isHeld || ui.isPointerOverWidget() || ui.covers(pointer.pressPosition))
         return;
     _isGameStarted = true;
-    if (_hud)
-        _hud->hideWelcome();
+    if (UITappyPlaneMain* shown = hud())
+        shown->hideWelcome();
     SfxService::setBgm(SfxService::BGM_TAPPYPLANE);
 }
 
@@ -111,8 +117,8 @@ void TappyPlaneMainController::checkLaunchPuff(float dt) {
 void TappyPlaneMainController::onAddScore() {
     ++_starsEarned;
     // A star may still be caught while the HUD goes at the end.
-    if (_hud)
-        _hud->setStars(_starsEarned, _starsRequired);
+    if (UITappyPlaneMain* shown = hud())
+        shown->setStars(_starsEarned, _starsRequired);
     if (_starsEarned < _starsRequired)
         SfxService::playSfx(SfxService::SFX_CORRECT);
     else
@@ -121,7 +127,7 @@ void TappyPlaneMainController::onAddScore() {
 
 void TappyPlaneMainController::gameEnd() {
     SfxService::setBgm(SfxService::BGM_NONE);
-    GameFacade::vUI->hideMinigameHud();
+    GameFacade::vUI->hideTappyPlaneUI();
 }
 
 } // namespace lk

@@ -7,7 +7,6 @@ namespace lk {
 class TPBackground;
 class TPGround;
 class TPPlane;
-class UITappyPlaneMain;
 
 /// The scene of the flying game: collect the row's number of stars without touching a rock, while
 /// everything gets faster. It waits for the first touch. The scene is scaled to the screen's width, so
@@ -45,7 +44,6 @@ private:
     Ref<TPBackground> _background;
     Ref<TPGround> _ground;
     Ref<TPPlane> _plane;
-    Ref<UITappyPlaneMain> _hud;
     int _starsRequired = 0;
     int _starsEarned = 0;
     float _lastDifficultyIncreaseTime = 0;

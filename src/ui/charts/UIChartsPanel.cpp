@@ -11,7 +11,7 @@ void UIChartsPanel::init() {
     openModal(Dismiss::OnBackgroundTap);
     _title->setText(localized("titleBb"));
     for (int i = 0; i < _btns.size(); ++i) {
-        const std::string name = localized(kChartFields.at(i));
+        const std::string name = localized(_chartFields.at(i));
         _btns[i]->setTitle(name);
         _greenBtns[i]->setTitle(name);
         _btns[i]->onClick(this, [this, i] { onClickChartBtn(i); });
@@ -24,7 +24,7 @@ void UIChartsPanel::onClickChartBtn(int index) {
         _greenBtns[i]->setVisible(i == index);
         _btns[i]->setVisible(i != index);
     }
-    showChartFor(kChartFields.at(index));
+    showChartFor(_chartFields.at(index));
 }
 
 void UIChartsPanel::showChartFor(std::string_view field) {

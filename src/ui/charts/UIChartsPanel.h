@@ -15,7 +15,7 @@ public:
 private:
     static constexpr int kDays = 7;
     /// Columns of the daily statistics, and the keys of their names.
-    static constexpr std::array kChartFields{"zijin",
+    static constexpr std::array _chartFields{"zijin",
                                              "shouru",
                                              "zhichu",
                                              "chunlirun",
@@ -27,9 +27,9 @@ private:
     void onClickChartBtn(int index);
     void showChartFor(std::string_view field);
 
-    gui::Children<gui::Button, kChartFields.size()> _btns{this, "btn"};
+    gui::Children<gui::Button, _chartFields.size()> _btns{this, "btn"};
     /// Each takes its twin's place while that measure is shown.
-    gui::Children<gui::Button, kChartFields.size()> _greenBtns{this, "greenBtn"};
+    gui::Children<gui::Button, _chartFields.size()> _greenBtns{this, "greenBtn"};
     gui::Children<UIChartPillar, kDays> _pillars{this, "pillar"};
 };
 

@@ -15,8 +15,8 @@ void SkinRow::onConstruct() {
 
 void SkinRow::showSkin(const SaleOrRestoreItemVO& entry, const Sprite* picture, bool isCurrent) {
     _vo = entry;
-    const TXCsvStaticitem& row = sheets().staticitemDic[entry.csvId];
-    setTitle(row.name);
+    const TXCsvStaticitem& csvVO = sheets().staticitemDic[entry.csvId];
+    setTitle(csvVO.name);
     TXFGUIHelper::makeSprite(*_icon, picture);
     _kuCunTf->setText(localizedFormat("仓库有p0件", entry.numInStore));
 
@@ -28,7 +28,7 @@ void SkinRow::showSkin(const SaleOrRestoreItemVO& entry, const Sprite* picture, 
     showPrice({.price = entry.finalPriceSum,
                .fullPrice = entry.fullPriceSum,
                .isLocked = entry.isLocked,
-               .reqHappy = row.reqHappy});
+               .reqHappy = csvVO.reqHappy});
 }
 
 } // namespace lk

@@ -33,14 +33,14 @@ constexpr Tab kTabs[]{
 
 void UIZxShopItem::reuse(const SaleItemVO& entry) {
     _vo = entry;
-    const TXCsvStaticitem& row = sheets().staticitemDic[entry.csvId];
-    setTitle(row.name);
+    const TXCsvStaticitem& csvVO = sheets().staticitemDic[entry.csvId];
+    setTitle(csvVO.name);
     // A tall piece is shrunk until its height fits the holder's width.
-    const Sprite* picture = GameFacade::mSpriteRes->getStaticItemFrame(row.resId);
+    const Sprite* picture = GameFacade::mSpriteRes->getStaticItemFrame(csvVO.resId);
     const float heightInUnits = picture ? picture->worldBounds().height : 0;
     TXFGUIHelper::makeSprite(*_icon, picture, _icon->width() / std::max(heightInUnits, 1.0F));
     showPrice(
-        {.price = entry.finalPrice, .fullPrice = row.price, .isLocked = entry.isLocked, .reqHappy = row.reqHappy});
+        {.price = entry.finalPrice, .fullPrice = csvVO.price, .isLocked = entry.isLocked, .reqHappy = csvVO.reqHappy});
 }
 
 void UIZxShopItem::onClickBuy() {

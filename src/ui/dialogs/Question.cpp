@@ -6,7 +6,7 @@ namespace lk {
 
 void Question::ask(const Object* owner, std::function<void()> onCancel) {
     _owner = owner;
-    _onCancel = std::move(onCancel);
+    _onCancelCallback = std::move(onCancel);
     _cancelBtn->onClick(this, &Question::close);
     GameFacade::nReqDismissAllPanels.addListener(this, &Question::close);
     everyFrame([this] {
@@ -17,8 +17,8 @@ void Question::ask(const Object* owner, std::function<void()> onCancel) {
 }
 
 void Question::onClosing() {
-    if (_owner && _onCancel)
-        _onCancel();
+    if (_owner && _onCancelCallback)
+        _onCancelCallback();
 }
 
 } // namespace lk

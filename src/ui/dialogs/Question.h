@@ -10,7 +10,7 @@ class Question : public ModalPanel {
 protected:
     void ask(const Object* owner, std::function<void()> onCancel);
     /// The question has its answer: closing no longer cancels it.
-    void settle() { _onCancel = nullptr; }
+    void settle() { _onCancelCallback = nullptr; }
 
     Ref<const Object> _owner;
     gui::Child<gui::Text> _msgTf{this, "msgTf"};
@@ -18,7 +18,7 @@ protected:
 private:
     void onClosing() override;
 
-    std::function<void()> _onCancel;
+    std::function<void()> _onCancelCallback;
     gui::Child<gui::Button> _cancelBtn{this, "cancelBtn"};
 };
 

@@ -30,19 +30,23 @@ void UIConfirmVideoPlayBox::init(const Object* owner, Callback onPlayFinish, Rew
     const bool paysCoins = mode == RewardMode::COIN;
     const ConfigModel& config = *GameFacade::mConfig;
     _rewardMode = mode;
-    _rewardNum = paysCoins ? config.GetCoef("coinCrisis").param2 : config.GetCoef("rewardedAd").param1;
+    rewardNum = paysCoins ? config.GetCoef("coinCrisis").param2 : calcRewardNum();
     _onPlayFinishCb = [owner = Ref(owner), callback = std::move(onPlayFinish)](bool isRewarded) {
         if (owner && callback)
             callback(isRewarded);
     };
 
-    const TextArgument reward[]{_rewardNum,
+    const TextArgument reward[]{rewardNum,
                                 OwnItemsModel::getIconUrl(paysCoins ? Defines::ITEMID_COIN : Defines::ITEMID_GEM)};
     _title->setText(localized("titleConfirmPlayV"));
     _msgTf->setText(paysCoins || gemMessage.empty() ? localizedFormat("descPlayVp0xp1", reward)
                                                     : formatText(gemMessage, reward));
     _playBtn->onClick(this, &UIConfirmVideoPlayBox::play);
     ask(owner, [this] { _onPlayFinishCb(false); });
+}
+
+int UIConfirmVideoPlayBox::calcRewardNum() {
+    return GameFacade::mConfig->GetCoef("rewardedAd").param1;
 }
 
 void UIConfirmVideoPlayBox::play() {
@@ -57,7 +61,7 @@ void UIConfirmVideoPlayBox::play() {
 
     GameFacade::nReqToggleBanner.dispatch(false);
     // The box is long gone when the video ends: the completion belongs to the inventory that it pays into.
-    auto onFinished = [mode = _rewardMode, amount = _rewardNum, flyFrom, callback = _onPlayFinishCb](bool isEarned) {
+    auto onFinished = [mode = _rewardMode, amount = rewardNum, flyFrom, callback = _onPlayFinishCb](bool isEarned) {
         if (isEarned)
             payReward(mode, amount, flyFrom);
         else

@@ -18,12 +18,15 @@ public:
     void init(const Object* owner, Callback onPlayFinish, RewardMode mode = RewardMode::GEM,
               std::string_view gemMessage = {});
 
+    /// The gems that a watched video pays.
+    static int calcRewardNum();
+
 private:
     void play();
 
     Callback _onPlayFinishCb;
     RewardMode _rewardMode = RewardMode::GEM;
-    int _rewardNum = 0;
+    int rewardNum = 0;
     gui::Child<gui::Button> _playBtn{this, "playBtn"};
 };
 

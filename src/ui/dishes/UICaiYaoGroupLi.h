@@ -9,6 +9,11 @@ namespace lk {
 class UIProgressBarCaiYao : public gui::Bound<UIProgressBarCaiYao, gui::ProgressBar> {
 public:
     static constexpr auto URL = "ui://yt01afw4qmh617b";
+
+private:
+    /// Drawn as the layout has them.
+    gui::Child<gui::Image> _border{this, "border"};
+    gui::Child<gui::Image> _barBg{this, "barBg"};
 };
 
 /// One ingredient in the cooking school, which leads to its dishes.

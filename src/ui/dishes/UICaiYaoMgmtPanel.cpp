@@ -29,6 +29,10 @@ void UICaiYaoMgmtPanel::init() {
 
 void UICaiYaoMgmtPanel::refresh() {
     enterAndRefreshGroupList();
+    refreshDev();
+}
+
+void UICaiYaoMgmtPanel::refreshDev() {
     _isDeveloping->setSelectedIndex(GameFacade::mCaiYao->isCaiYaoDeveloping() ? 1 : 0);
     _developing->refreshAndSchedule();
 }

@@ -18,6 +18,7 @@ private:
     enum class Page { Groups, Dishes, Detail };
 
     void refresh();
+    void refreshDev();
     void enterAndRefreshGroupList();
     void enterAndRefreshCaiYaoList(CaiYaoGroupVO group);
     void enterAndRefreshCaiYaoDetail(std::shared_ptr<CaiYaoVO> vo);

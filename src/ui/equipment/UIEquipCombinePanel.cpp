@@ -25,7 +25,7 @@ void UIEquipCombinePanel::showFormular(int index) {
     bool hasAll = true;
     for (int i = 0; i < materialCount; ++i)
         hasAll &= _materials[i]->showMaterial(formular.materials[i]);
-    _result->show(formular.result);
+    _equip3->show(formular.result);
     _layoutMode->setSelectedPage(materialCount == 2 ? "two" : "three");
 
     _combineBtn->setEnabled(hasAll);

@@ -21,8 +21,11 @@ private:
     std::vector<CombineFormular> _combineFormularList;
     int _curIndex = 0;
     gui::Child<gui::Controller> _layoutMode{this, "layoutMode"};
+    /// Holds the materials and the result, laid out by the "layoutMode" controller.
+    gui::Child<gui::Group> _formularGroup{this, "formularGroup"};
+    /// "equip0" to "equip2".
     gui::Children<UIEquipCombineIcon, 3> _materials{this, "equip"};
-    gui::Child<UIEquipCombineIcon> _result{this, "equip3"};
+    gui::Child<UIEquipCombineIcon> _equip3{this, "equip3"};
     gui::Child<gui::Button> _combineBtn{this, "combineBtn"};
     gui::Child<gui::Button> _prevBtn{this, "prevBtn"};
     gui::Child<gui::Button> _nextBtn{this, "nextBtn"};

@@ -3,8 +3,6 @@
 #include "foundation/GameFacade.h"
 #include "ui/UIViewController.h"
 #include "ui/charts/UIChartsPanel.h"
-#include "ui/decoration/UIZxFloorPanel.h"
-#include "ui/decoration/UIZxWallPanel.h"
 #include "ui/dishes/UICaiYaoMgmtPanel.h"
 #include "ui/equipment/UIEquipShopPanel.h"
 #include "ui/equipment/UIEquipWerehousePanel.h"
@@ -63,14 +61,6 @@ void equipmentWarehouse() {
 
 void equipmentFor(const std::shared_ptr<EmployeeVO>& employee) {
     UIEquipWerehousePanel::CreateInstance().initUseForEmployee(employee);
-}
-
-void wallPicker(VWWall& wall) {
-    UIZxWallPanel::create().RefreshList(wall);
-}
-
-void floorPicker(Vec2i tile) {
-    UIZxFloorPanel::create().RefreshList(tile);
 }
 
 void offlineReport(const PredictReport& report) {

@@ -5,7 +5,6 @@
 #include <memory>
 
 namespace lk {
-class VWWall;
 struct EmployeeVO;
 struct PredictReport;
 } // namespace lk
@@ -24,8 +23,6 @@ void propsStore();
 void equipmentWarehouse();
 void equipmentFor(const std::shared_ptr<EmployeeVO>& employee);
 void workshop();
-void wallPicker(VWWall& wall);
-void floorPicker(Vec2i tile);
 void offlineReport(const PredictReport& report);
 void cinema();
 void settings();

@@ -40,18 +40,6 @@ bool hasEnded(int cdType) {
     return GameFacade::mCd->isCdEnd(cdType);
 }
 
-void openBuilding(TownFunction function) {
-    switch (function) {
-    case TownFunction::kTF_RenCaiShiChang: return OpenPanel::staffMarket();
-    case TownFunction::kTF_ShiCaiShangDian: return OpenPanel::ingredientShop();
-    case TownFunction::kTF_JiaJuShangDian: return OpenPanel::workshop();
-    case TownFunction::kTF_DaoJuShangDian: return OpenPanel::propsStore();
-    case TownFunction::kTF_ChuYiXueYuan: return OpenPanel::dishDevelopment();
-    case TownFunction::kTF_DianYingYuan: return OpenPanel::cinema();
-    default: return;
-    }
-}
-
 void flyToWarehouse(gui::Button& warehouseBtn, Vec2 from, int itemId) {
     CoinFlyAnim::makeFly(OwnItemsModel::getIconUrl(itemId), SfxService::SFX_EQUIP, warehouseBtn, from);
     killTweens(&warehouseBtn);
@@ -63,7 +51,9 @@ void flyToWarehouse(gui::Button& warehouseBtn, Vec2 from, int itemId) {
 
 void UIBottomBar::init() {
     _ygBtnCdHelper.emplace(*_ygBtn, Defines::UNLOCK_TRAIN, CdModel::CD_TRAIN_EMPLOYEE, [this] { refreshBubbles(); });
-    _xiaozhenMenu->init([this] { toggleTownMenu(); }, [this] { refreshBubbles(); });
+    _xiaozhenMenu->init({.onClose = [this] { toggleTownMenu(); },
+                         .onClickLh = [this] { onClickLh(); },
+                         .refreshBubbles = [this] { refreshBubbles(); }});
     initButtons();
     listen();
 }
@@ -74,7 +64,7 @@ void UIBottomBar::initButtons() {
         button.onClick(this, action);
     };
     initButton(*_ygBtn, "menuYg", OpenPanel::staffList);
-    initButton(*_lsckBtn, "menuLsck", OpenPanel::ingredientWarehouse);
+    initButton(*_lsckBtn, "menuLsck", &UIBottomBar::onClickFoodWarehouse);
     initButton(*_djckBtn, "menuDjck", OpenPanel::equipmentWarehouse);
     initButton(*_bbBtn, "menuBb", OpenPanel::charts);
     initButton(*_mapBtn, "titleTown", &UIBottomBar::toggleTownMenu);
@@ -84,21 +74,21 @@ void UIBottomBar::initButtons() {
 }
 
 void UIBottomBar::listen() {
-    GameFacade::nReqTownFunction.addListener(this, openBuilding);
+    GameFacade::nReqTownFunction.addListener(this, &UIBottomBar::onReqTownFunction);
     GameFacade::nUnlocked.addListener(this, &UIBottomBar::onUnlocked);
     GameFacade::nUnlockedList.addListener(this, &UIBottomBar::onUnlockedList);
     GameFacade::nOnceWinChanged.addListener(this, &UIBottomBar::onOnceWinChanged);
     onRemovedFromStage(this, [] { GameFacade::nReqToggleBanner.dispatch(false); });
 
     GameFacade::nOnItemNumChanged.addListener(this, &UIBottomBar::onItemNumChanged);
-    GameFacade::nGuideActChanged.addListener(this, &UIBottomBar::refreshBubbles);
-    GameFacade::nRefreshDev.addListener(this, &UIBottomBar::refreshBubbles);
-    GameFacade::nGamedataEmployeeSalaryChanged.addListener(this, &UIBottomBar::checkBubbles4Employees);
-    GameFacade::nGamedataEmployeeFired.addListener(this, &UIBottomBar::checkBubbles4Employees);
-    GameFacade::nGamedataCelueStarted.addListener(this, &UIBottomBar::checkBubbles4Employees);
+    GameFacade::nGuideActChanged.addListener(this, &UIBottomBar::onGuideActChanged);
+    GameFacade::nRefreshDev.addListener(this, &UIBottomBar::onDevChanged);
+    GameFacade::nGamedataEmployeeSalaryChanged.addListener(this, &UIBottomBar::onEmployeeWarningChanged);
+    GameFacade::nGamedataEmployeeFired.addListener(this, &UIBottomBar::onEmployeeWarningChanged);
+    GameFacade::nGamedataCelueStarted.addListener(this, &UIBottomBar::onCelueStarted);
 
-    GameFacade::nUIFoodFly.addListener(this, [this](Vec2 from, int id) { flyToWarehouse(*_lsckBtn, from, id); });
-    GameFacade::nUIEquipFly.addListener(this, [this](Vec2 from, int id) { flyToWarehouse(*_djckBtn, from, id); });
+    GameFacade::nUIFoodFly.addListener(this, &UIBottomBar::onFoodFly);
+    GameFacade::nUIEquipFly.addListener(this, &UIBottomBar::onEquipFly);
 }
 
 void UIBottomBar::refresh() {
@@ -134,6 +124,50 @@ void UIBottomBar::onUnlocked(int unlockId) {
     case Defines::UNLOCK_PROPSSTORE: setTownMenuOpen(true); break;
     default: break;
     }
+}
+
+void UIBottomBar::onReqTownFunction(TownFunction function) {
+    switch (function) {
+    case TownFunction::kTF_RenCaiShiChang: return OpenPanel::staffMarket();
+    case TownFunction::kTF_ShiCaiShangDian: return onClickLh();
+    case TownFunction::kTF_JiaJuShangDian: return OpenPanel::workshop();
+    case TownFunction::kTF_DaoJuShangDian: return OpenPanel::propsStore();
+    case TownFunction::kTF_ChuYiXueYuan: return OpenPanel::dishDevelopment();
+    case TownFunction::kTF_DianYingYuan: return OpenPanel::cinema();
+    default: return;
+    }
+}
+
+void UIBottomBar::onClickLh() {
+    OpenPanel::ingredientShop();
+}
+
+void UIBottomBar::onClickFoodWarehouse() {
+    OpenPanel::ingredientWarehouse();
+}
+
+void UIBottomBar::onGuideActChanged() {
+    refreshBubbles();
+}
+
+void UIBottomBar::onDevChanged() {
+    refreshBubbles();
+}
+
+void UIBottomBar::onEmployeeWarningChanged() {
+    checkBubbles4Employees();
+}
+
+void UIBottomBar::onCelueStarted() {
+    checkBubbles4Employees();
+}
+
+void UIBottomBar::onFoodFly(Vec2 rootPos, int itemId) {
+    flyToWarehouse(*_lsckBtn, rootPos, itemId);
+}
+
+void UIBottomBar::onEquipFly(Vec2 rootPos, int itemId) {
+    flyToWarehouse(*_djckBtn, rootPos, itemId);
 }
 
 void UIBottomBar::onOnceWinChanged(int numOpen) {
@@ -186,16 +220,16 @@ void UIBottomBar::onStarCollected() {
     if (GameFacade::mDiner->isTurbo() || !isUnlocked(Defines::UNLOCK_TURBO))
         return;
     const int target = GameFacade::mConfig->GetCoef("turbo").param1;
-    const bool isCharged = ++_collectedStar >= target;
+    const bool isCharged = ++collectedStar >= target;
     _turboBtn->setEnabled(isCharged);
     _turboBtn->setTitle(isCharged ? localized("turboBtn")
-                                  : localizedFormat("turboProgressP0P1", _collectedStar, target));
+                                  : localizedFormat("turboProgressP0P1", collectedStar, target));
     _turboBtn->setVisible(true);
 }
 
 void UIBottomBar::startTurbo() {
     GameFacade::vDiner->setTurboMode(true);
-    _collectedStar = 0;
+    collectedStar = 0;
     _turboBtn->setVisible(false);
 }
 

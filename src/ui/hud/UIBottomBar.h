@@ -8,6 +8,7 @@
 namespace lk {
 
 struct OwnItemVO;
+enum class TownFunction;
 
 /// The buttons that open the game's panels, the town menu and the turbo button. A button is locked
 /// until the tutorial opens its feature, shows that feature's wait, and gets a red dot when there is
@@ -33,15 +34,24 @@ private:
     void setTownMenuOpen(bool isOpen);
     void toggleTownMenu();
     void startTurbo();
+    void onClickLh();
+    void onClickFoodWarehouse();
     void onUnlockedList();
     void onUnlocked(int unlockId);
+    void onReqTownFunction(TownFunction function);
     void onItemNumChanged(const std::shared_ptr<OwnItemVO>& item, int change);
+    void onGuideActChanged();
+    void onDevChanged();
+    void onEmployeeWarningChanged();
+    void onCelueStarted();
     void onOnceWinChanged(int numOpen);
+    void onFoodFly(Vec2 rootPos, int itemId);
+    void onEquipFly(Vec2 rootPos, int itemId);
 
-    /// Made in init, once the button is bound.
+    /// Made in init, once the button is bound. The town menu keeps the waits of its own buttons.
     std::optional<UIBottomBtnCdHelper> _ygBtnCdHelper;
     /// Tokens tapped since turbo mode was last started.
-    int _collectedStar = 0;
+    int collectedStar = 0;
 
     gui::Child<gui::Controller> _xiaozhen{this, "xiaozhen"};
     gui::Child<UIBottomXiaoZhen> _xiaozhenMenu{this, "xiaozhenMenu"};

@@ -19,24 +19,23 @@ bool isUnlocked(int unlockId) {
 
 } // namespace
 
-void UIBottomXiaoZhen::init(const std::function<void()>& onClose, const std::function<void()>& refreshBubbles) {
-    const auto showCooldown = [&](CooldownButton& button, int unlockId, int cdType) {
-        _cdHelpers.emplace_back(button, unlockId, cdType, refreshBubbles);
-    };
-    showCooldown(*_lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
-    showCooldown(*_recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
-    showCooldown(*_gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
-    showCooldown(*_djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
+void UIBottomXiaoZhen::init(const Callbacks& callbacks) {
+    const auto showCooldown = [&](std::optional<UIBottomBtnCdHelper>& helper, CooldownButton& button, int unlockId,
+                                  int cdType) { helper.emplace(button, unlockId, cdType, callbacks.refreshBubbles); };
+    showCooldown(_lhBtnCdHelper, *_lhBtn, Defines::UNLOCK_LIANGHANG, CdModel::CD_QUALITY_SHICAI);
+    showCooldown(_recruitBtnCdHelper, *_recruitBtn, Defines::UNLOCK_RENCAISHICHANG, CdModel::CD_REFRESH_RECRUIT);
+    showCooldown(_gjpBtnCdHelper, *_gjpBtn, Defines::UNLOCK_GONGJIANGPU, CdModel::CD_LEVEL_UPGRADE);
+    showCooldown(_djsdBtnCdHelper, *_djsdBtn, Defines::UNLOCK_PROPSSTORE, CdModel::CD_SPECIAL_EQUIP);
     _yfBtn->init();
 
-    const auto initButton = [this](gui::Button& button, std::string_view titleKey, void (*open)()) {
+    const auto initButton = [this](gui::Button& button, std::string_view titleKey, const auto& open) {
         button.setTitle(localized(titleKey));
         button.onClick(this, open);
     };
     _title->setText(localized("titleTown"));
-    _closeButton->onClick(this, onClose);
+    _closeButton->onClick(this, callbacks.onClose);
     initButton(*_recruitBtn, "menuRecruit", OpenPanel::staffMarket);
-    initButton(*_lhBtn, "menuLh", OpenPanel::ingredientShop);
+    initButton(*_lhBtn, "menuLh", callbacks.onClickLh);
     initButton(*_gjpBtn, "menuGjp", OpenPanel::workshop);
     initButton(*_yfBtn, "menuYf", OpenPanel::dishDevelopment);
     initButton(*_djsdBtn, "menuDjsd", OpenPanel::propsStore);
@@ -44,8 +43,10 @@ void UIBottomXiaoZhen::init(const std::function<void()>& onClose, const std::fun
 }
 
 void UIBottomXiaoZhen::refresh() {
-    for (UIBottomBtnCdHelper& cooldown : _cdHelpers)
-        cooldown.refresh();
+    _lhBtnCdHelper->refresh();
+    _recruitBtnCdHelper->refresh();
+    _gjpBtnCdHelper->refresh();
+    _djsdBtnCdHelper->refresh();
     _yfBtn->refresh();
 }
 

@@ -4,7 +4,7 @@
 #include "ui/hud/UIBottomBtnCdHelper.h"
 
 #include <functional>
-#include <list>
+#include <optional>
 
 namespace lk {
 
@@ -22,8 +22,17 @@ public:
         bool props = false;
     };
 
-    /// `onClose` runs for the close button; `refreshBubbles` whenever a wait changes or runs out.
-    void init(const std::function<void()>& onClose, const std::function<void()>& refreshBubbles);
+    /// What the bottom bar does for the menu.
+    struct Callbacks {
+        /// For the close button.
+        std::function<void()> onClose;
+        /// For the ingredient shop's button; the bottom bar opens the shop, for the town's shop as well.
+        std::function<void()> onClickLh;
+        /// Whenever a wait changes or runs out.
+        std::function<void()> refreshBubbles;
+    };
+
+    void init(const Callbacks& callbacks);
     /// The waits and the development button anew.
     void refresh();
     void refreshLocks() const;
@@ -32,7 +41,11 @@ public:
     void showCinemaBubble(bool isWanted) const;
 
 private:
-    std::list<UIBottomBtnCdHelper> _cdHelpers;
+    /// The waits of four of the buttons, made in init once the buttons are bound.
+    std::optional<UIBottomBtnCdHelper> _lhBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _recruitBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _gjpBtnCdHelper;
+    std::optional<UIBottomBtnCdHelper> _djsdBtnCdHelper;
 
     gui::Child<UIButton1Gjp> _gjpBtn{this, "gjpBtn"};
     gui::Child<UIButton1Rcsc> _recruitBtn{this, "recruitBtn"};

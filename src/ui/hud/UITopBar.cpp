@@ -33,23 +33,32 @@ void UITopBar::init() {
 }
 
 void UITopBar::listenForFlights() {
-    using CoinFlyAnim::kMostCopies;
-    using CoinFlyAnim::makeFly;
-    using TXFGUIHelper::worldToRoot;
+    GameFacade::nSceneCoinFly.addListener(this, &UITopBar::onFlyCoin);
+    GameFacade::nSceneRenqiFly.addListener(this, &UITopBar::onFlyR);
+    GameFacade::nUIRenqiFly.addListener(this, &UITopBar::onFlyRenqiFromUI);
+    GameFacade::nUIGemFly.addListener(this, &UITopBar::onFlyGemFromUI);
+    GameFacade::nUICoinFly.addListener(this, &UITopBar::onFlyCoinFromUI);
+}
 
-    GameFacade::nSceneCoinFly.addListener(
-        this, [this](Vec2 world) { makeFly(*_coin, SfxService::SFX_COIN, worldToRoot(world), kMostCopies); });
-    GameFacade::nSceneRenqiFly.addListener(
-        this, [this](Vec2 world) { makeFly(*_star, SfxService::SFX_HAPPY, worldToRoot(world), 1); });
-    GameFacade::nUIRenqiFly.addListener(this, [this](Vec2 global, int count) {
-        makeFly(*_star, SfxService::SFX_HAPPY, engine().ui().globalToLocal(global), count);
-    });
-    GameFacade::nUIGemFly.addListener(this, [this](Vec2 global) {
-        makeFly(*_gem, SfxService::SFX_GEM, engine().ui().globalToLocal(global), kMostCopies);
-    });
-    GameFacade::nUICoinFly.addListener(this, [this](Vec2 global) {
-        makeFly(*_coin, SfxService::SFX_COIN, engine().ui().globalToLocal(global), kMostCopies);
-    });
+void UITopBar::onFlyCoin(Vec2 worldPos) {
+    CoinFlyAnim::makeFly(*_coin, SfxService::SFX_COIN, TXFGUIHelper::worldToRoot(worldPos), CoinFlyAnim::kMostCopies);
+}
+
+void UITopBar::onFlyR(Vec2 worldPos) {
+    CoinFlyAnim::makeFly(*_star, SfxService::SFX_HAPPY, TXFGUIHelper::worldToRoot(worldPos), 1);
+}
+
+void UITopBar::onFlyRenqiFromUI(Vec2 globalPos, int count) {
+    CoinFlyAnim::makeFly(*_star, SfxService::SFX_HAPPY, engine().ui().globalToLocal(globalPos), count);
+}
+
+void UITopBar::onFlyGemFromUI(Vec2 globalPos) {
+    CoinFlyAnim::makeFly(*_gem, SfxService::SFX_GEM, engine().ui().globalToLocal(globalPos), CoinFlyAnim::kMostCopies);
+}
+
+void UITopBar::onFlyCoinFromUI(Vec2 globalPos) {
+    CoinFlyAnim::makeFly(*_coin, SfxService::SFX_COIN, engine().ui().globalToLocal(globalPos),
+                         CoinFlyAnim::kMostCopies);
 }
 
 void UITopBar::refresh() {
@@ -94,12 +103,14 @@ void UITopBar::onTodayChanged() {
 }
 
 void UITopBar::setWarningCoinShow(bool isShown) {
-    if (isShown && !_coinCrisis) {
+    if (isShown == isWarningCoinShow())
+        return;
+    if (isShown) {
         _coinCrisis = &UICoinCrisis::CreateInstance();
         _coinCrisis->setName("coinCrisis");
         _coinCrisis->init();
         addChild(*_coinCrisis);
-    } else if (!isShown && _coinCrisis) {
+    } else {
         _coinCrisis->dispose();
     }
 }

@@ -19,6 +19,9 @@ public:
     void init();
     void refresh();
 
+    /// The low-cash warning is up.
+    [[nodiscard]] bool isWarningCoinShow() const { return static_cast<bool>(_coinCrisis); }
+
 private:
     void listenForFlights();
     void onCashChanged();
@@ -28,6 +31,11 @@ private:
     void onCustomerCountChanged();
     void onClockChanged();
     void onTodayChanged();
+    void onFlyCoin(Vec2 worldPos);
+    void onFlyR(Vec2 worldPos);
+    void onFlyRenqiFromUI(Vec2 globalPos, int count);
+    void onFlyGemFromUI(Vec2 globalPos);
+    void onFlyCoinFromUI(Vec2 globalPos);
     void setWarningCoinShow(bool isShown);
 
     std::optional<TXRollLabelHelper> _coinRoller;

@@ -40,19 +40,19 @@ void UIFoodCheckoutPanel::init(const TXCsvShicai& csvShicai, int finalPrice) {
 }
 
 void UIFoodCheckoutPanel::setBuyNum(int num) {
-    _buyNum = num;
-    _totalPrice = multiplySaturating(_finalPrice, num);
-    _okBtn->setTitle(std::to_string(_totalPrice));
-    _okBtn->setEnabled(GameFacade::mDiner->preCheckoutPayment(_totalPrice));
+    buyNum = num;
+    totalPrice = multiplySaturating(_finalPrice, num);
+    _okBtn->setTitle(std::to_string(totalPrice));
+    _okBtn->setEnabled(GameFacade::mDiner->preCheckoutPayment(totalPrice));
 }
 
 void UIFoodCheckoutPanel::finishBuyShiCai() {
-    engine().preferences().setInt(Defines::PREFS_INPUTNUM_FOODCHECKOUT, _buyNum);
+    engine().preferences().setInt(Defines::PREFS_INPUTNUM_FOODCHECKOUT, buyNum);
     // The wages may have gone out since the quantity was chosen.
-    if (!GameFacade::mDiner->preCheckoutPayment(_totalPrice))
+    if (!GameFacade::mDiner->preCheckoutPayment(totalPrice))
         return;
-    GameFacade::mShiCai->addShiCaiOwnCount(_csvId, _buyNum);
-    GameFacade::mDiner->checkoutPayment(_totalPrice);
+    GameFacade::mShiCai->addShiCaiOwnCount(_csvId, buyNum);
+    GameFacade::mDiner->checkoutPayment(totalPrice);
     GameFacade::nUIFoodFly.dispatch(TXFGUIHelper::mousePosToFgui(), _csvId);
     GameFacade::nRtAlertLabel.dispatch(localized("购买成功"));
     close();

@@ -21,8 +21,8 @@ private:
 
     int _csvId = 0;
     int _finalPrice = 0;
-    int _buyNum = 0;
-    int _totalPrice = 0;
+    int buyNum = 0;
+    int totalPrice = 0;
     gui::Child<gui::Loader> _icon{this, "icon"};
     gui::Child<gui::Text> _nameTf{this, "nameTf"};
     gui::Child<gui::Text> _priceTf{this, "priceTf"};

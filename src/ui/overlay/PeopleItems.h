@@ -74,6 +74,8 @@ private:
     /// Where the bar is heading; negative until it has been set.
     double _percent = -1;
     gui::Child<gui::Controller> _mood{this, "mood"};
+    /// Drawn as the layout has it.
+    gui::Child<gui::Image> _barBg{this, "barBg"};
 };
 
 } // namespace lk

@@ -17,6 +17,9 @@ private:
     void update();
 
     PlayerProgressVO _vo;
+    /// Drawn as the layout has them.
+    gui::Child<gui::Image> _border{this, "border"};
+    gui::Child<gui::Image> _barBg{this, "barBg"};
 };
 
 /// The tutorial's frame round what the player is to tap, with a pointing hand and a tip.
@@ -33,6 +36,8 @@ private:
     void placeTip();
 
     Rect _rect;
+    /// Drawn, and pulsed by the layout's own transition, as the layout has it.
+    gui::Child<gui::Image> _square{this, "square"};
     gui::Child<gui::Group> _tip{this, "tip"};
     gui::Child<gui::Text> _tf{this, "tf"};
 };

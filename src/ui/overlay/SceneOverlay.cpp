@@ -45,18 +45,16 @@ void SceneOverlay::init() {
 }
 
 void SceneOverlay::listen() {
+    GameFacade::nMissionBubbleShow.addListener(this, &SceneOverlay::onMissionBubbleShow);
+    GameFacade::nMissionBubbleHide.addListener(this, &SceneOverlay::onMissionBubbleHide);
     GameFacade::nPeopleHeadchatShow.addListener(this, &SceneOverlay::onHeadChatShow);
-    GameFacade::nPeopleHeadchatHide.addListener(this, [this](VWPeople& people) { hide(_headChat4People, people); });
+    GameFacade::nPeopleHeadchatHide.addListener(this, &SceneOverlay::onHeadChatHide);
     GameFacade::nPeopleEmojiShow.addListener(this, &SceneOverlay::onEmojiShow);
-    GameFacade::nPeopleEmojiHide.addListener(this, [this](VWPeople& people) { hide(_emoji4People, people); });
+    GameFacade::nPeopleEmojiHide.addListener(this, &SceneOverlay::onEmojiHide);
     GameFacade::nBaiXingManYiDuShow.addListener(this, &SceneOverlay::onNaiXinShow);
-    GameFacade::nBaiXingManYiDuHide.addListener(this, [this](VWBaiXing& guest) { hide(_naiXinBars4People, guest); });
-    GameFacade::nMissionBubbleShow.addListener(
-        this, [this](VWMissionNpc& npc) { show(_missionBubble4People, npc).init(npc); });
-    GameFacade::nMissionBubbleHide.addListener(this, [this](VWMissionNpc& npc) { hide(_missionBubble4People, npc); });
-    GameFacade::nPlayerProgressShow.addListener(
-        this, [this](const PlayerProgressVO& vo) { show(_progressBars4WorldObj, *vo.vObj).setProgressData(vo); });
-    GameFacade::nPlayerProgressHide.addListener(this, [this](VWWorldObj& obj) { hide(_progressBars4WorldObj, obj); });
+    GameFacade::nBaiXingManYiDuHide.addListener(this, &SceneOverlay::onNaiXinHide);
+    GameFacade::nPlayerProgressHide.addListener(this, &SceneOverlay::onProgressHide);
+    GameFacade::nPlayerProgressShow.addListener(this, &SceneOverlay::onProgressShow);
     GameFacade::nBaixingDropRenqi.addListener(this, &SceneOverlay::onDropRenqi);
 }
 
@@ -77,10 +75,38 @@ void SceneOverlay::onEmojiShow(const EmojiVO& vo) {
     emoji.followPeople(*vo.people);
 }
 
+void SceneOverlay::onHeadChatHide(VWPeople& people) {
+    hide(_headChat4People, people);
+}
+
+void SceneOverlay::onEmojiHide(VWPeople& people) {
+    hide(_emoji4People, people);
+}
+
 void SceneOverlay::onNaiXinShow(VWBaiXing& customer) {
     UINaiXinBar& bar = show(_naiXinBars4People, customer);
     addChildAt(bar, 0);
     bar.followPeople(customer);
+}
+
+void SceneOverlay::onNaiXinHide(VWBaiXing& customer) {
+    hide(_naiXinBars4People, customer);
+}
+
+void SceneOverlay::onMissionBubbleShow(VWMissionNpc& npc) {
+    show(_missionBubble4People, npc).init(npc);
+}
+
+void SceneOverlay::onMissionBubbleHide(VWMissionNpc& npc) {
+    hide(_missionBubble4People, npc);
+}
+
+void SceneOverlay::onProgressShow(const PlayerProgressVO& vo) {
+    show(_progressBars4WorldObj, *vo.vObj).setProgressData(vo);
+}
+
+void SceneOverlay::onProgressHide(VWWorldObj& obj) {
+    hide(_progressBars4WorldObj, obj);
 }
 
 void SceneOverlay::showGuideSquare(const Rect& rect, std::string_view tip) {
@@ -107,19 +133,19 @@ void SceneOverlay::onDropRenqi(Vec2 worldPos) {
     syncWithWorld();
     token.dropAt(worldPos);
     token.onClick(this, [this, &token] { onClickRenqi(token); });
-    _dropItems.emplace_back(&token);
+    dropItems.emplace_back(&token);
 }
 
 void SceneOverlay::onClickRenqi(UIDropItem& token) {
     GameFacade::vDiner->onPickupAddRenqi(1);
     GameFacade::nUIRenqiFly.dispatch(token.globalBounds().center(), 1);
-    std::erase(_dropItems, &token);
+    std::erase(dropItems, &token);
     token.dispose();
     onStarCollected.dispatch();
 }
 
 void SceneOverlay::pickupAllRenqi() {
-    const std::vector<Ref<UIDropItem>> tokens = std::exchange(_dropItems, {});
+    const std::vector<Ref<UIDropItem>> tokens = std::exchange(dropItems, {});
     for (const Ref<UIDropItem>& token : tokens) {
         GameFacade::nUIRenqiFly.dispatch(token->globalBounds().center(), CoinFlyAnim::kMostCopies);
         token->dispose();

@@ -38,8 +38,15 @@ private:
     void listen();
     void syncWithWorld();
     void onHeadChatShow(const HeadChatVO& vo);
+    void onHeadChatHide(VWPeople& people);
     void onEmojiShow(const EmojiVO& vo);
+    void onEmojiHide(VWPeople& people);
     void onNaiXinShow(VWBaiXing& customer);
+    void onNaiXinHide(VWBaiXing& customer);
+    void onMissionBubbleShow(VWMissionNpc& npc);
+    void onMissionBubbleHide(VWMissionNpc& npc);
+    void onProgressShow(const PlayerProgressVO& vo);
+    void onProgressHide(VWWorldObj& obj);
     void onDropRenqi(Vec2 worldPos);
     void onClickRenqi(UIDropItem& token);
 
@@ -50,7 +57,7 @@ private:
     Items<UINaiXinBar> _naiXinBars4People;
     Items<UIProgressBar> _progressBars4WorldObj;
     Ref<UIGuideSquare> _guideSquare;
-    std::vector<Ref<UIDropItem>> _dropItems;
+    std::vector<Ref<UIDropItem>> dropItems;
 };
 
 } // namespace lk

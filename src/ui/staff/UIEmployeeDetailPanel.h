@@ -49,6 +49,11 @@ private:
     gui::Child<gui::Graph> _attr{this, "attr"};
     gui::Children<gui::Text, 5> _attrTfs{this, "attrTf"};
     gui::Child<gui::Button> _equipBtn{this, "equipBtn"};
+    // The four groups are shown and hidden by the "hasEquip" and "trainCd" controllers.
+    gui::Child<gui::Group> _noEquip{this, "noEquip"};
+    gui::Child<gui::Group> _equiped{this, "equiped"};
+    gui::Child<gui::Group> _train{this, "train"};
+    gui::Child<gui::Group> _trainInCd{this, "trainInCd"};
     gui::Child<gui::Text> _equipIntro{this, "equipIntro"};
     gui::Child<gui::Loader> _equipIcon{this, "equipIcon"};
     gui::Child<gui::Button> _equipChangeBtn{this, "equipChangeBtn"};

@@ -14,6 +14,8 @@ public:
 
 private:
     gui::Child<gui::Controller> _mood{this, "mood"};
+    /// Drawn as the layout has it.
+    gui::Child<gui::Image> _barBg{this, "barBg"};
 };
 
 /// One employee in the staff list, with a red dot when they need looking after.

@@ -27,9 +27,9 @@ std::pair<int, int> placeInList(const std::shared_ptr<EmployeeVO>& vo) {
 
 void UIEmployeeMgmtPanel::init() {
     openModal(Dismiss::OnBackgroundTap);
-    GameFacade::nGamedataEmployeeFired.addListener(this, &UIEmployeeMgmtPanel::refreshList);
-    GameFacade::nGamedataCelueStarted.addListener(this, &UIEmployeeMgmtPanel::refreshList);
-    GameFacade::nLaunchMinigameForTraining.addListener(this, &UIEmployeeMgmtPanel::close);
+    GameFacade::nGamedataEmployeeFired.addListener(this, &UIEmployeeMgmtPanel::onListChanged);
+    GameFacade::nGamedataCelueStarted.addListener(this, &UIEmployeeMgmtPanel::onListChanged);
+    GameFacade::nLaunchMinigameForTraining.addListener(this, &UIEmployeeMgmtPanel::onCloseExternal);
 
     _title->setText(localized("titleYg"));
     for (int i = 0; i < _tabBtns.size(); ++i) {
@@ -62,6 +62,14 @@ void UIEmployeeMgmtPanel::showFilteredList(int job) {
         _list->addRow<UIEmployeeLi>().init(vo);
     for (int i = 0; i < _tabBtns.size(); ++i)
         _tabBtns[i]->setSelected(StaffDisplay::kJobs.at(i) == job);
+}
+
+void UIEmployeeMgmtPanel::onListChanged() {
+    refreshList();
+}
+
+void UIEmployeeMgmtPanel::onCloseExternal() {
+    close();
 }
 
 } // namespace lk

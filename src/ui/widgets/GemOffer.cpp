@@ -15,20 +15,33 @@ bool pay(const GemOffer& offer) {
     return price > 0 && GameFacade::mOwnItems->useItem(Defines::ITEMID_GEM, 0, price);
 }
 
+void decline(const GemOffer& offer) {
+    if (offer.onDeclined)
+        offer.onDeclined();
+}
+
 } // namespace
 
 ModalPanel& offerForGems(const Object* owner, const GemOffer& offer) {
-    const auto conclude = [offer](bool isAccepted) {
-        const auto& outcome = isAccepted && pay(offer) ? offer.onPaid : offer.onDeclined;
-        if (outcome)
-            outcome();
+    const auto onConfirmGem = [offer] {
+        if (!pay(offer))
+            decline(offer);
+        else if (offer.onPaid)
+            offer.onPaid();
+    };
+    // A watched video has paid its gems by now, which may cover the price.
+    const auto onPlayFinished = [offer, onConfirmGem](bool isSuccess) {
+        if (isSuccess)
+            onConfirmGem();
+        else
+            decline(offer);
     };
 
     if (GameFacade::mOwnItems->getItemNum(Defines::ITEMID_GEM) < offer.price)
-        return UIConfirmVideoPlayBox::create(owner, conclude, RewardMode::GEM,
+        return UIConfirmVideoPlayBox::create(owner, onPlayFinished, RewardMode::GEM,
                                              localizedFormat(offer.videoKey, "{0}", "{1}", offer.price));
-    return UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), std::bind_front(conclude, true),
-                                std::bind_front(conclude, false));
+    return UIConfirmBox::create(owner, localizedFormat(offer.confirmKey, offer.price), onConfirmGem,
+                                [offer] { decline(offer); });
 }
 
 } // namespace lk

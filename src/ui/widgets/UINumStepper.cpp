@@ -33,13 +33,13 @@ void UINumStepper::setNum(std::int64_t num) {
 void UINumStepper::press(int stepSign) {
     _stepSign = stepSign;
     _pressedAt = engine().time();
-    _intervalId = TXTimer::schedule(
-        this, [this] { onStep(); }, kRepeatSeconds, _intervalId);
+    intervalId = TXTimer::schedule(
+        this, [this] { onStep(); }, kRepeatSeconds, intervalId);
     onStep();
 }
 
 void UINumStepper::release() {
-    TXTimer::unschedule(_intervalId);
+    TXTimer::unschedule(intervalId);
 }
 
 void UINumStepper::onStep() {

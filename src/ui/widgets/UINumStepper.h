@@ -31,7 +31,7 @@ private:
     int _stepSign = 1;
     /// The engine's time when the press began.
     double _pressedAt = 0;
-    TaskId _intervalId = 0;
+    TaskId intervalId = 0;
     gui::Child<gui::Text> _numTf{this, "numTf"};
     gui::Child<gui::Button> _addBtn{this, "addBtn"};
     gui::Child<UIBtnMinus> _minusBtn{this, "minusBtn"};
