@@ -5,6 +5,7 @@
 #include "engine/sdl/InputTranslator.h"
 #include "engine/sdl/Process.h"
 #include "engine/sdl/WindowPlatform.h"
+#include "engine/services/Assets.h"
 
 namespace lk::sdl {
 namespace {
@@ -43,10 +44,12 @@ private:
         _platform.reminders().handOver();
         draw();
 
-        // A late frame moves the schedule rather than making the next ones hurry.
+        // A late frame moves the schedule rather than making the next ones hurry. While files are still
+        // being loaded the next frame starts at once, so that loading is not held to the frame rate.
         constexpr auto kFrame = duration_cast<Clock::duration>(std::chrono::duration<double>(Engine::kFrameSeconds));
         _nextFrameAt = std::max(_nextFrameAt + kFrame, Clock::now());
-        std::this_thread::sleep_until(_nextFrameAt);
+        if (!_engine.assets().isLoading())
+            std::this_thread::sleep_until(_nextFrameAt);
     }
 
     void draw() {

@@ -51,7 +51,7 @@ std::string Assets::pathOf(std::string_view address) const {
 }
 
 void Assets::completeLoads() {
-    const double deadline = _platform.realSeconds() + Engine::kFrameSeconds / 2;
+    const double deadline = _platform.realSeconds() + Engine::kLongestFrameSeconds;
     while (!_requests.empty() && _platform.realSeconds() < deadline) {
         const Request request = std::move(_requests.front());
         _requests.pop_front();

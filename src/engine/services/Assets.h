@@ -38,8 +38,11 @@ public:
     void releasePictures(const std::string& address);
     std::string pathOf(std::string_view address) const;
 
-    /// Serves requests, those that the completions make included, for up to half a frame.
+    /// Serves requests, those that the completions make included, for up to the longest frame that the
+    /// clock counts in full: each is short, and a chain of them should not wait for a frame each.
     void completeLoads();
+    /// Whether requests are waiting to be served.
+    bool isLoading() const { return !_requests.empty(); }
 
 private:
     struct Request {
