@@ -15,9 +15,16 @@ namespace {
 /// Pages are decoded for the display and dropped once it has them: tens of mebibytes that the heap
 /// would otherwise keep after the first was freed, since the C library raises its bar for giving
 /// large blocks back each time it does. A fixed bar sends them back for good.
+///
+/// Fixing that bar also fixes, at 128 KiB, how much free room the top of the heap may keep. The software
+/// renderer takes and frees a few mebibytes there in every frame, so the heap was shrunk and grown
+/// again dozens of times a frame, each time faulting its pages in anew: a third of the main thread's
+/// time in a busy room. Room for that much stays.
 void returnLargeBlocks() {
     constexpr int kLargeBlock = 1 << 20;
+    constexpr int kFrameScratch = 8 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kFrameScratch);
 }
 
 } // namespace
