@@ -89,6 +89,14 @@ TEST_F(PackedAtlas, AnyDamageIsFoundAtLoadAndNamesTheFile) {
     }
 }
 
+TEST_F(PackedAtlas, APageDecodesTheSameEachTimeThoughItsFileIsLetGoOfBetween) {
+    const Texture& page = load().pages()[0];
+    const std::vector<std::uint8_t> first(page.pixels().begin(), page.pixels().end());
+    page.markUploaded();
+    EXPECT_TRUE(std::ranges::equal(page.pixels(), first));
+    EXPECT_TRUE(std::ranges::any_of(first, [](std::uint8_t byte) { return byte != 0; }));
+}
+
 TEST_F(PackedAtlas, OnlyPicturesThatTheCameraShrinksWantSmallerCopies) {
     EXPECT_TRUE(load().pages()[0].wantsSmallerCopies());
     ASSERT_EQ(std::system(R"(cd "$FOLDER" && "$PROGRAMS/pack-atlas" list.json ui-atlas ui.atlas)"), 0);

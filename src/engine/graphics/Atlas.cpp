@@ -32,13 +32,13 @@ Record take(std::string_view& rest) {
     return record;
 }
 
-Texture takePage(std::string_view& rest, bool isDrawnAtOwnSize) {
+Texture takePage(std::string_view& rest, bool isDrawnAtOwnSize, const MappedFile* file) {
     const auto page = take<PageRecord>(rest);
     const std::string_view packed = take(rest, page.packedBytes);
     require(std::min(page.width, page.height) > 0 && std::max(page.width, page.height) <= kLargestPage &&
                 ZSTD_getFrameContentSize(packed.data(), packed.size()) == 4ULL * page.width * page.height,
             "a page has the wrong size");
-    return {{page.width, page.height}, packed, isDrawnAtOwnSize};
+    return {{page.width, page.height}, packed, isDrawnAtOwnSize, file};
 }
 
 Sprite toSprite(const SpriteRecord& record, std::span<const Texture> pages) {
@@ -61,10 +61,20 @@ Sprite toSprite(const SpriteRecord& record, std::span<const Texture> pages) {
 } // namespace
 
 Atlas::Atlas(std::string bytes) : _bytes(std::move(bytes)) {
-    std::string_view rest = _bytes;
+    parse(_bytes);
+}
+
+Atlas::Atlas(MappedFile file) : _file(std::move(file)) {
+    parse(_file->bytes());
+    // The sprites have what they need; each page reads its own bytes again when it is decoded.
+    _file->letGo(_file->bytes());
+}
+
+void Atlas::parse(std::string_view bytes) {
+    std::string_view rest = bytes;
     const auto header = take<Header>(rest);
     require(header.magic == kMagic, "it is not an atlas");
-    const std::string_view checked = std::string_view(_bytes).substr(kCheckedFrom);
+    const std::string_view checked = bytes.substr(kCheckedFrom);
     require(header.checksum == crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size()),
             "its checksum is wrong");
 
@@ -74,7 +84,7 @@ Atlas::Atlas(std::string bytes) : _bytes(std::move(bytes)) {
         records.emplace_back(take(rest, record.nameBytes), record);
     }
     while (_pages.size() < header.pageCount)
-        _pages.push_back(takePage(rest, (header.flags & kDrawnAtOwnSize) != 0));
+        _pages.push_back(takePage(rest, (header.flags & kDrawnAtOwnSize) != 0, _file ? &*_file : nullptr));
     require(rest.empty(), "it is too long");
 
     for (const auto& [name, record] : records)

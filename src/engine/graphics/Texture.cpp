@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/services/Files.h"
+
 #include <glm/common.hpp>
 #include <zstd.h>
 
@@ -20,6 +22,8 @@ std::span<const std::uint8_t> Texture::pixels() const {
         if (ZSTD_decompress(decoded.data(), decoded.size(), _packed.data(), _packed.size()) != decoded.size())
             throw std::runtime_error("a page does not decode");
         _pixels = std::move(decoded);
+        if (_file)
+            _file->letGo(_packed);
     }
     return _pixels;
 }

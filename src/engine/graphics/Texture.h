@@ -8,6 +8,8 @@
 
 namespace lk {
 
+class MappedFile;
+
 /// A picture that a back end can draw from: rows of straight-alpha RGBA bytes, top first. It is either
 /// written to, like the glyph cache, or a compressed atlas page, decoded only when somebody looks.
 class Texture {
@@ -19,9 +21,10 @@ public:
 
     /// Transparent, to be written to.
     explicit Texture(Vec2i size) : _size(size), _pixels(byteCount()) {}
-    /// `packed` is a zstd frame of the rows, and must outlive the texture.
-    Texture(Vec2i size, std::string_view packed, bool isDrawnAtOwnSize)
-        : _size(size), _packed(packed), _isDrawnAtOwnSize(isDrawnAtOwnSize) {}
+    /// `packed` is a zstd frame of the rows, and must outlive the texture. Where it lies in `file`, its
+    /// memory is let go of after each decoding.
+    Texture(Vec2i size, std::string_view packed, bool isDrawnAtOwnSize, const MappedFile* file = nullptr)
+        : _size(size), _packed(packed), _file(file), _isDrawnAtOwnSize(isDrawnAtOwnSize) {}
 
     /// Tells this texture from every other that the process makes, even one later at the same address.
     std::uint32_t serial() const { return _serial; }
@@ -52,6 +55,7 @@ private:
     std::uint32_t _revision = 0;
     Vec2i _size;
     std::string_view _packed;
+    const MappedFile* _file = nullptr;
     bool _isDrawnAtOwnSize = true;
     mutable std::vector<std::uint8_t> _pixels;
     mutable RectInt _changedArea;

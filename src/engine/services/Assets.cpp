@@ -33,7 +33,7 @@ const Atlas& Assets::atlas(const std::string& address) {
 const Atlas& Assets::loaded(const std::string& address) {
     auto& atlas = _atlases[address];
     if (!atlas)
-        blameOn(address, [&] { atlas = std::make_unique<Atlas>(readFile(pathOf(address))); });
+        blameOn(address, [&] { atlas = std::make_unique<Atlas>(MappedFile(pathOf(address))); });
     return *atlas;
 }
 

@@ -2,11 +2,16 @@
 
 #include "engine/core/Errors.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace lk {
 namespace {
@@ -33,6 +38,40 @@ std::string readFile(const std::string& path) {
     if (!file || std::fread(bytes.data(), 1, size, file.get()) != size)
         throw FatalError("Cannot read " + path + ": " + std::strerror(errno));
     return bytes;
+}
+
+MappedFile::MappedFile(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        const std::string reason = std::strerror(errno);
+        if (file >= 0)
+            close(file);
+        throw FatalError("Cannot read " + path + ": " + reason);
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* mapped = size == 0 ? nullptr : mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+    const std::string reason = std::strerror(errno);
+    close(file);
+    if (mapped == MAP_FAILED)
+        throw FatalError("Cannot read " + path + ": " + reason);
+    _bytes = {static_cast<const char*>(mapped), size};
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept : _bytes(std::exchange(other._bytes, {})) {}
+
+MappedFile::~MappedFile() {
+    if (!_bytes.empty())
+        munmap(const_cast<char*>(_bytes.data()), _bytes.size());
+}
+
+// The mapping is never written to, so dropping its pages loses nothing: they are read in again on demand.
+void MappedFile::letGo(std::string_view part) const {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) / kPage * kPage;
+    const auto end = reinterpret_cast<std::uintptr_t>(part.data() + part.size());
+    if (!part.empty())
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
