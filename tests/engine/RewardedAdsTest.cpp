@@ -1,7 +1,9 @@
 #include "engine/services/RewardedAds.h"
 #include "engine/core/Input.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/gui/Root.h"
 #include "engine/gui/Text.h"
+#include "engine/services/Assets.h"
 #include "support/engine/EngineDriver.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,16 @@ TEST_F(RewardedVideo, ClosedEarlyItEarnsNothingAndNothingBeneathHearsTheBackKey)
     EXPECT_FALSE(engine().input().wasBackPressed());
     driver.run(6);
     EXPECT_EQ(results, (std::vector{false, false}));
+}
+
+TEST_F(RewardedVideo, TheDisplayLetsGoOfItsPicturesWhenItEnds) {
+    const Atlas& pictures = engine().assets().atlas("Assets/Atlas/video.atlas", Assets::Drawn::later);
+    for (const Texture& page : pictures.pages())
+        page.upload() = std::make_unique<Texture::Upload>(); // as a display would have them
+    driver.run(6);
+    ASSERT_EQ(results, std::vector{true});
+    for (const Texture& page : pictures.pages())
+        EXPECT_FALSE(page.upload());
 }
 
 TEST_F(RewardedVideo, CoversLaterWidgetsAndEveryShapeOfScreen) {

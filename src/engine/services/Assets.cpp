@@ -19,14 +19,14 @@ void Assets::loadBytes(const Object* owner, std::string address, std::function<v
 void Assets::loadAtlas(const Object* owner, std::string address, std::function<void(const Atlas&)> onLoaded,
                        Drawn drawn) {
     _requests.push_back(
-        {owner, std::move(address), [this, onLoaded = std::move(onLoaded), drawn](const std::string& which) {
-             onLoaded(drawn == Drawn::soon ? atlas(which) : loaded(which));
-         }});
+        {owner, std::move(address),
+         [this, onLoaded = std::move(onLoaded), drawn](const std::string& which) { onLoaded(atlas(which, drawn)); }});
 }
 
-const Atlas& Assets::atlas(const std::string& address) {
+const Atlas& Assets::atlas(const std::string& address, Drawn drawn) {
     const Atlas& atlas = loaded(address);
-    _platform.prepareToDraw(atlas);
+    if (drawn == Drawn::soon)
+        _platform.prepareToDraw(atlas);
     return atlas;
 }
 

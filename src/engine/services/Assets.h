@@ -32,7 +32,7 @@ public:
                    Drawn drawn = Drawn::soon);
 
     /// Loads at once if need be. An atlas and its sprites last as long as the engine.
-    const Atlas& atlas(const std::string& address);
+    const Atlas& atlas(const std::string& address, Drawn drawn = Drawn::soon);
     /// Lets the back end drop what it made of an atlas's pages, for a picture that is seldom shown; they
     /// are made again when the atlas is next asked for.
     void releasePictures(const std::string& address);

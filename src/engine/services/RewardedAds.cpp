@@ -10,6 +10,8 @@ namespace lk {
 namespace {
 constexpr std::string_view kConsentKey = "adConsent";
 constexpr int kUnanswered = -1;
+/// Shown only while a clip plays, so the display's copies are made for each showing and let go after it.
+constexpr std::string_view kPictures = "Assets/Atlas/video.atlas";
 } // namespace
 
 bool RewardedAds::hasConsentAnswer() const {
@@ -21,7 +23,7 @@ void RewardedAds::storeConsent(bool isGiven) {
 }
 
 void RewardedAds::initialize() {
-    _pictures = &engine().assets().atlas("Assets/Atlas/video.atlas");
+    _pictures = &engine().assets().atlas(std::string(kPictures), Assets::Drawn::later);
 }
 
 bool RewardedAds::isVideoAvailable() const {
@@ -33,7 +35,9 @@ void RewardedAds::showVideo(const Object* owner, std::function<void(bool isEarne
         onFinished(false);
         return;
     }
-    _clip = &VideoClip::show(*_pictures);
+    _clip = &VideoClip::show(engine().assets().atlas(std::string(kPictures)));
+    // Let go first, so that a caller who shows the clip again at once keeps its new copies.
+    _clip->onFinished.addOnce(this, [](bool) { engine().assets().releasePictures(std::string(kPictures)); });
     _clip->onFinished.addOnce(owner, std::move(onFinished));
 }
 

@@ -24,15 +24,20 @@ void TileResModel::loadFrom(std::size_t nextI) {
     const int resId = tileList[nextI];
     const std::string address =
         GameFacade::mConfig->gameConfig().mapTilesAssetPrefix + std::to_string(resId) + ".asset";
-    engine().assets().loadAtlas(this, address, [this, nextI, resId](const Atlas& atlas) {
-        if (atlas.sprites().size() != 1)
-            throw std::runtime_error("it does not hold one tile");
-        tileByResIdDic[resId] = &atlas.sprites().begin()->second;
-        if (nextI + 1 < tileList.size())
-            loadFrom(nextI + 1);
-        else
-            onTilesLoaded.dispatch();
-    });
+    // Most floors are only ever shown in the shop's list, so the display makes its copy of a tile when
+    // it is first drawn, a moment's work for one this small.
+    engine().assets().loadAtlas(
+        this, address,
+        [this, nextI, resId](const Atlas& atlas) {
+            if (atlas.sprites().size() != 1)
+                throw std::runtime_error("it does not hold one tile");
+            tileByResIdDic[resId] = &atlas.sprites().begin()->second;
+            if (nextI + 1 < tileList.size())
+                loadFrom(nextI + 1);
+            else
+                onTilesLoaded.dispatch();
+        },
+        Assets::Drawn::later);
 }
 
 const Sprite& TileResModel::getTile(int resId) const {
