@@ -5,6 +5,7 @@
 #include "engine/sdl/Window.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <future>
 
@@ -80,6 +81,7 @@ void Renderer::prepare(std::span<const Texture> pages) {
         upload->decoding = std::async(std::launch::async, decoded, std::cref(page), _takesMipmaps);
         _decoding.push_back(upload.get());
         page.upload() = std::move(upload);
+        _hasDecoded = true;
     }
 }
 
@@ -98,6 +100,10 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
     }
     SDL_SetRenderTarget(renderer, nullptr);
     presentAgain();
+    // Decoding leaves free room scattered through the heaps of the main and the decoding threads, and
+    // the heaps keep it, since the room that a frame needs at their top is never given back.
+    if (_decoding.empty() && std::exchange(_hasDecoded, false))
+        malloc_trim(0);
 }
 
 void Renderer::presentAgain() {

@@ -47,6 +47,8 @@ private:
     std::vector<SDL_Vertex> _corners;
     /// Whose pages are still being decoded.
     std::vector<Upload*> _decoding;
+    /// Whether pages have been decoded since the heap was last trimmed.
+    bool _hasDecoded = false;
 };
 
 } // namespace lk::sdl
