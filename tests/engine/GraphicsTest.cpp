@@ -116,11 +116,40 @@ TEST(Picture, BlendsEachPixelOnceAndOnlyInsideTheClip) {
             EXPECT_EQ(picture.at({x, y})[0], x < 6 ? 127 : 0) << x << ", " << y;
 }
 
+TEST(WrittenTexture, OnceABackEndHasItOnlyEachNewWriteIsKeptAndHandedOver) {
+    constexpr Vec2i kSize{1024, 64}; // rows of a page's size, so that whole rows can be let go of
+    const auto filled = [](const RectInt& area, std::uint8_t value) {
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(area.width) * area.height * 4, value);
+    };
+    const auto holds = [&](const Texture& texture, const RectInt& area, std::uint8_t value) {
+        for (int y = area.y; y < area.y + area.height; ++y)
+            for (int x = area.x; x < area.x + area.width; ++x)
+                if (texture.pixels()[(y * kSize.x + x) * 4] != value)
+                    return false;
+        return true;
+    };
+    Texture texture(kSize);
+    const RectInt first{0, 0, 1024, 8};
+    texture.write(first, filled(first, 7));
+    EXPECT_TRUE(texture.changedAreas().empty()) << "the whole texture is handed over at first";
+
+    texture.upload() = std::make_unique<Texture::Upload>();
+    texture.markUploaded();
+    const std::array<RectInt, 2> later{RectInt{1000, 8, 24, 8}, RectInt{0, 40, 16, 8}};
+    for (const RectInt& area : later)
+        texture.write(area, filled(area, 9));
+    EXPECT_TRUE(std::ranges::equal(texture.changedAreas(), later));
+    for (const RectInt& area : later)
+        EXPECT_TRUE(holds(texture, area, 9));
+    texture.markUploaded();
+    EXPECT_TRUE(texture.changedAreas().empty());
+}
+
 TEST(Picture, MinifiedLinesAreAveragedRatherThanMissed) {
     Texture stripes({64, 1});
     for (int x = 0; x < 64; x += 4)
         stripes.write({x, 0, 1, 1}, std::array<std::uint8_t, 4>{255, 255, 255, 255});
-    EXPECT_EQ(stripes.changedArea(), (RectInt{0, 0, 61, 1}));
+    EXPECT_EQ(stripes.revision(), 16U);
 
     DrawList list;
     list.begin({16, 1}, kBlack);

@@ -2,7 +2,8 @@
 
 #include "engine/services/Files.h"
 
-#include <glm/common.hpp>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <atomic>
@@ -10,6 +11,20 @@
 #include <stdexcept>
 
 namespace lk {
+
+namespace {
+
+/// Gives the whole memory pages within `bytes` back to the system, which hands them out again zeroed
+/// when they are next touched. The bytes' values are lost; the buffer stays usable.
+void letGoOf(std::span<std::uint8_t> bytes) {
+    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + kPage - 1) / kPage * kPage;
+    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) / kPage * kPage;
+    if (begin < end)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+} // namespace
 
 std::uint32_t Texture::nextSerial() {
     static std::atomic<std::uint32_t> made = 0;
@@ -36,14 +51,17 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes), _pixels.begin() + target);
     }
     ++_revision;
-    const RectInt& earlier = _changedArea.width > 0 ? _changedArea : area;
-    _changedArea = RectInt::between(glm::min(area.min(), earlier.min()), glm::max(area.max(), earlier.max()));
+    // Each on its own: what lies between two of them may no longer be held.
+    if (_upload)
+        _changedAreas.push_back(area);
 }
 
 void Texture::markUploaded() const {
-    _changedArea = {};
+    _changedAreas.clear();
     if (isPacked())
         _pixels = std::vector<std::uint8_t>();
+    else // the back end reads only what is written from now on
+        letGoOf(_pixels);
 }
 
 } // namespace lk

@@ -41,9 +41,11 @@ public:
     void write(const RectInt& area, std::span<const std::uint8_t> rgba);
 
     std::unique_ptr<Upload>& upload() const { return _upload; }
-    /// The area written to since markUploaded(); empty when there is none.
-    const RectInt& changedArea() const { return _changedArea; }
-    /// The back end has the pixels as they are now, so a page lets go of its decoded copy.
+    /// The areas written to since markUploaded(), once a back end has a copy; none before.
+    std::span<const RectInt> changedAreas() const { return _changedAreas; }
+    /// The back end has the pixels as they are now, so a page lets go of its decoded copy, and a texture
+    /// that is written to of the memory of its texels: from then on, pixels() holds only the areas
+    /// written since.
     void markUploaded() const;
 
 private:
@@ -58,7 +60,7 @@ private:
     const MappedFile* _file = nullptr;
     bool _isDrawnAtOwnSize = true;
     mutable std::vector<std::uint8_t> _pixels;
-    mutable RectInt _changedArea;
+    mutable std::vector<RectInt> _changedAreas;
     mutable std::unique_ptr<Upload> _upload;
 };
 

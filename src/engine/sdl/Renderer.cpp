@@ -26,7 +26,6 @@ void update(SDL_Texture* target, const Texture& texture, const RectInt& area) {
     const int pitch = texture.size().x * 4;
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(target, &rect, &texture.pixels()[area.y * pitch + area.x * 4], pitch);
-    texture.markUploaded();
 }
 
 template <class Function>
@@ -169,8 +168,11 @@ SDL_Texture* Renderer::uploaded(const Texture& texture) {
     auto& upload = static_cast<Upload&>(*texture.upload());
     if (!upload.texture)
         finish(upload);
-    else if (texture.changedArea().width > 0)
-        update(upload.texture, texture, texture.changedArea());
+    else if (!texture.changedAreas().empty()) {
+        for (const RectInt& area : texture.changedAreas())
+            update(upload.texture, texture, area);
+        texture.markUploaded();
+    }
     return upload.texture;
 }
 
@@ -194,6 +196,7 @@ SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>
     if (!halvings.empty())
         addMipmaps(made, texture.size(), halvings);
     update(made, texture, RectInt::between({0, 0}, texture.size()));
+    texture.markUploaded();
     return made;
 }
 
