@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <cstdint>
 #include <stdexcept>
 
 namespace lk {
@@ -17,11 +18,11 @@ namespace {
 /// Gives the whole memory pages within `bytes` back to the system, which hands them out again zeroed
 /// when they are next touched. The bytes' values are lost; the buffer stays usable.
 void letGoOf(std::span<std::uint8_t> bytes) {
-    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = (reinterpret_cast<std::uintptr_t>(bytes.data()) + kPage - 1) / kPage * kPage;
-    const auto end = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) / kPage * kPage;
-    if (begin < end)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    static const auto kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t skipped = (kPage - reinterpret_cast<std::uintptr_t>(bytes.data()) % kPage) % kPage;
+    const std::size_t length = bytes.size() > skipped ? (bytes.size() - skipped) / kPage * kPage : 0;
+    if (length > 0)
+        madvise(bytes.data() + skipped, length, MADV_DONTNEED);
 }
 
 } // namespace

@@ -67,11 +67,10 @@ MappedFile::~MappedFile() {
 
 // The mapping is never written to, so dropping its pages loses nothing: they are read in again on demand.
 void MappedFile::letGo(std::string_view part) const {
-    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(part.data()) / kPage * kPage;
-    const auto end = reinterpret_cast<std::uintptr_t>(part.data() + part.size());
+    static const auto kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t before = reinterpret_cast<std::uintptr_t>(part.data()) % kPage;
     if (!part.empty())
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        madvise(const_cast<char*>(part.data() - before), part.size() + before, MADV_DONTNEED);
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
