@@ -32,9 +32,9 @@ public:
 
 private:
     /// Fills the area with the background, then paints the list over it.
-    void paint(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& area) const;
+    void paint(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const;
     /// Paints the list over what is there.
-    void draw(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& area) const;
+    void draw(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const;
     RectInt onPicture(const RectInt& area) const { return area.intersection({0, 0, _size.x, _size.y}); }
 
     Vec2i _size;
