@@ -1,5 +1,8 @@
 #include "engine/sdl/PageWriters.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace lk::sdl {
 namespace {
 
@@ -51,24 +54,48 @@ void PageCalls::write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgb
 
 PageWriters::PageWriters(SDL_Window* window, const PageCalls& calls, int count) : _window(window), _calls(calls) {
     SDL_GLContext drawing = SDL_GL_GetCurrentContext();
-    if (!drawing || !calls.isComplete())
+    if (!drawing || !calls.isComplete() || count < 1)
         return;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    for (int made = 0; made < count; ++made) {
-        SDL_GLContext context = SDL_GL_CreateContext(window); // and makes it current
-        if (!context)
-            break;
-        _all.push_back(context);
-        SDL_GL_MakeCurrent(window, drawing);
-    }
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GLContext first = SDL_GL_CreateContext(window); // and makes it current
     SDL_GL_MakeCurrent(window, drawing);
-    _free = _all;
+    if (!first) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        return;
+    }
+    _all.push_back(first);
+    // Each context takes milliseconds to make, so the others are made beside the start-up, each sharing
+    // with the one before and so with the renderer's.
+    _making = std::thread([this, first, count] {
+        SDL_GL_MakeCurrent(_window, first);
+        SDL_GLContext current = first;
+        for (int made = 1; made < count; ++made) {
+            SDL_GLContext context = SDL_GL_CreateContext(_window);
+            if (!context)
+                break;
+            add(std::exchange(current, context));
+        }
+        SDL_GL_MakeCurrent(_window, nullptr);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        add(current);
+    });
 }
 
 PageWriters::~PageWriters() {
+    if (_making.joinable())
+        _making.join();
     for (SDL_GLContext context : _all)
         SDL_GL_DeleteContext(context);
+}
+
+void PageWriters::add(SDL_GLContext context) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (std::ranges::find(_all, context) == _all.end())
+            _all.push_back(context);
+        _free.push_back(context);
+    }
+    _freed.notify_one();
 }
 
 bool PageWriters::write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba,
@@ -90,11 +117,7 @@ bool PageWriters::write(GLuint name, Vec2i size, std::span<const std::uint8_t> r
         _calls.finish();
         SDL_GL_MakeCurrent(_window, nullptr);
     }
-    {
-        const std::lock_guard lock(_mutex);
-        _free.push_back(context);
-    }
-    _freed.notify_one();
+    add(context);
     return isWritten;
 }
 

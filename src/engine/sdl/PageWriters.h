@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace lk::sdl {
@@ -39,8 +40,9 @@ struct PageCalls {
 /// main thread it held up the first frame of the game by a third of a second.
 class PageWriters {
 public:
-    /// Made on the main thread while the renderer's context is current, which it leaves current. Makes
-    /// none where the driver will not share, and then writes nothing.
+    /// Made on the main thread while the renderer's context is current, which it leaves current. The
+    /// first context is made at once, the rest on a thread of their own. Makes none where the driver will
+    /// not share, and then writes nothing.
     PageWriters(SDL_Window* window, const PageCalls& calls, int count);
     ~PageWriters();
     PageWriters(const PageWriters&) = delete;
@@ -51,12 +53,17 @@ public:
     bool write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba, const std::vector<TexelRows>& copies);
 
 private:
+    /// Makes a context free for the next page.
+    void add(SDL_GLContext context);
+
     SDL_Window* _window;
     const PageCalls& _calls;
-    std::vector<SDL_GLContext> _all;
     std::mutex _mutex;
     std::condition_variable _freed;
+    /// Guarded by `_mutex`, as is `_free`.
+    std::vector<SDL_GLContext> _all;
     std::vector<SDL_GLContext> _free;
+    std::thread _making;
 };
 
 } // namespace lk::sdl
