@@ -118,16 +118,16 @@ void Renderer::prepare(std::span<const Texture> pages) {
     }
 }
 
-void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
+void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
     uploadDecoded();
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderTarget(renderer, keptPicture());
+    SDL_Texture* ground = repaintGround(list, groundAreas);
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
-        setColor(list.background());
-        SDL_RenderFillRect(renderer, &rect);
-        _part.beginPart(list, area);
+        SDL_RenderCopy(renderer, ground, &rect, &rect);
+        _part.beginPart(list, area, DrawList::Layers::kAboveGround);
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
@@ -160,6 +160,34 @@ SDL_Texture* Renderer::keptPicture() {
         SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
     }
     return _kept.get();
+}
+
+SDL_Texture* Renderer::repaintGround(const DrawList& list, std::span<const RectInt> areas) {
+    SDL_Renderer* renderer = _renderer.get();
+    const Vec2i size = _window.stage().size();
+    if (!_ground || size != _groundSize) {
+        _ground.reset(
+            required(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                     "The display cannot hold the picture of the game"));
+        _groundSize = size;
+        SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
+    }
+    if (areas.empty())
+        return _ground.get();
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, _ground.get());
+    for (const RectInt& area : areas) {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderSetClipRect(renderer, &rect);
+        setColor(list.background());
+        SDL_RenderFillRect(renderer, &rect);
+        _part.beginPart(list, area, DrawList::Layers::kGround);
+        for (const DrawList::Batch& batch : _part.batches())
+            draw(_part, batch);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    return _ground.get();
 }
 
 void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {
