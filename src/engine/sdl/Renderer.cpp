@@ -70,6 +70,7 @@ Renderer::Renderer(Window& window) : _window(window) {
     SDL_RendererInfo info;
     _takesMipmaps = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
                     SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
+    _backBuffer = BackBuffer::ofSoftwareRenderer(_renderer.get(), window.handle());
 }
 
 void Renderer::prepare(std::span<const Texture> pages) {
@@ -85,8 +86,51 @@ void Renderer::prepare(std::span<const Texture> pages) {
 
 void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
     uploadDecoded();
+    if (_backBuffer)
+        return presentOnWindow(list, areas);
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderTarget(renderer, keptPicture());
+    paint(list, areas);
+    SDL_SetRenderTarget(renderer, nullptr);
+    presentAgain();
+}
+
+bool Renderer::hasLostPicture() const {
+    return _backBuffer && (!_isDrawn || !_backBuffer->fits());
+}
+
+void Renderer::windowResized() {
+    if (_backBuffer)
+        _backBuffer->windowResized();
+}
+
+void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> areas) {
+    SDL_Renderer* renderer = _renderer.get();
+    const bool isWhole = hasLostPicture();
+    if (isWhole) {
+        if (!_backBuffer->fits())
+            _backBuffer->fitWindow();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        setColor(kSideBarColor);
+        SDL_RenderClear(renderer);
+        _isDrawn = true;
+    }
+    // SDL moves the fingers' positions by the viewport too, so the viewport is the stage only while drawing.
+    const RectInt stage = _window.stage();
+    const SDL_Rect viewport = toSdl(stage);
+    SDL_RenderSetViewport(renderer, &viewport);
+    paint(list, areas);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    if (isWhole)
+        _backBuffer->showAll();
+    else
+        for (const RectInt& area : areas)
+            _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
+}
+
+void Renderer::paint(const DrawList& list, std::span<const RectInt> areas) {
+    SDL_Renderer* renderer = _renderer.get();
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
@@ -96,11 +140,14 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    presentAgain();
 }
 
 void Renderer::presentAgain() {
+    if (_backBuffer) {
+        if (!hasLostPicture()) // or the next present() draws it all
+            _backBuffer->showAll();
+        return;
+    }
     if (!_kept)
         return;
     SDL_Renderer* renderer = _renderer.get();
