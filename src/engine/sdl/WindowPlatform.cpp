@@ -17,12 +17,12 @@ namespace {
 /// large blocks back each time it does. A fixed bar sends them back for good.
 ///
 /// Fixing that bar also fixes, at 128 KiB, how much free room the top of the heap may keep. The software
-/// renderer takes and frees a few mebibytes there in every frame, so the heap was shrunk and grown
-/// again dozens of times a frame, each time faulting its pages in anew: a third of the main thread's
-/// time in a busy room. Room for that much stays.
+/// renderer takes and frees mebibytes of scratch at the top of the heap in every busy frame, so the heap
+/// was shrunk and grown again dozens of times a frame, faulting its pages in anew each time: up to half
+/// of the main thread's time in a busy room. Room for the busiest frame's scratch now stays.
 void returnLargeBlocks() {
     constexpr int kLargeBlock = 1 << 20;
-    constexpr int kFrameScratch = 8 << 20;
+    constexpr int kFrameScratch = 32 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, kFrameScratch);
 }
