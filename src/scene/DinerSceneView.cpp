@@ -10,6 +10,7 @@
 #include "model/DinerModel.h"
 #include "model/Models.h"
 #include "model/tutorial/NewbeGuideModel.h"
+#include "scene/DrawOrder.h"
 #include "scene/Messages.h"
 #include "scene/MinigameHandover.h"
 #include "scene/SceneUi.h"
@@ -26,10 +27,14 @@ DinerSceneView::DinerSceneView()
     : _spawners(std::make_unique<Spawners>(*this)), _waiters(std::make_unique<WaiterDispatch>(*this)),
       _decoration(std::make_unique<DecorationMode>(*this)), _minigames(std::make_unique<MinigameHandover>(*this)) {
     VWWorldObj::defaultWorldObjContainer = &engine().world().root().add();
+    // The ground and the floors lie under everything else, and change only when a floor is laid.
+    engine().world().setGroundLayerBelow(DrawOrder::kFloor + 1);
     GameFacade::mNewbeGuide->setStage(this);
 }
 
-DinerSceneView::~DinerSceneView() = default;
+DinerSceneView::~DinerSceneView() {
+    engine().world().setGroundLayerBelow(std::nullopt);
+}
 
 void DinerSceneView::startGame() {
     Models::loadSave();

@@ -6,6 +6,7 @@
 #include "engine/headless/Picture.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Files.h"
+#include "engine/world/SpriteQueue.h"
 #include "support/engine/EngineDriver.h"
 
 #include <gtest/gtest.h>
@@ -129,16 +130,25 @@ protected:
         const Texture* texture = nullptr;
     };
 
-    /// The areas that the next frame damages. The picture repainted there must equal one drawn in full.
-    std::vector<RectInt> next(const std::vector<Square>& squares, Color background = kBlack) {
+    /// The areas that the next frame damages, of which the first `ground` squares form the ground
+    /// layer. The picture repainted there must equal one drawn in full.
+    std::vector<RectInt> next(const std::vector<Square>& squares, Color background = kBlack,
+                              std::optional<std::size_t> ground = {}) {
         list.begin(kSize, background);
-        for (const Square& square : squares)
+        for (std::size_t i = 0; i < squares.size(); ++i) {
+            if (ground == i)
+                list.endGroundLayer();
+            const Square& square = squares[i];
             list.addQuad(square.texture, {}, {square.at.x, square.at.y, kSide, kSide}, kWholeTexture, square.color);
+        }
+        if (ground == squares.size())
+            list.endGroundLayer();
         damage.compare(list, kSize);
-        kept.repaint(list, damage.areas());
+        kept.repaint(list, damage.areas(), damage.groundAreas());
         EXPECT_TRUE(kept == Picture(list, kSize)) << "the repainted picture differs from the full one";
         return {damage.areas().begin(), damage.areas().end()};
     }
+    std::vector<RectInt> groundAreas() const { return {damage.groundAreas().begin(), damage.groundAreas().end()}; }
     std::vector<RectInt> between(const std::vector<Square>& first, const std::vector<Square>& second) {
         next(first);
         return next(second);
@@ -209,6 +219,77 @@ TEST_F(Damaged, ANewScreenOrBackgroundAndAForgottenPictureAreDrawnWhole) {
     const std::vector<RectInt> whole{{0, 0, 100, 50}};
     EXPECT_EQ(std::vector(fresh.areas().begin(), fresh.areas().end()), whole)
         << "whole blocks, cut at the edge of the screen";
+}
+
+TEST_F(Damaged, TheGroundLayerIsPaintedAgainOnlyWhereItChanged) {
+    const Square tile{{2, 2}, {0, 1, 0, 1}};
+    const Square farTile{{70, 40}, {0, 1, 0, 1}};
+    const Square walker{{40, 20}};
+    const RectInt screen{0, 0, kSize.x, kSize.y};
+    next({tile, farTile, walker}, kBlack, 2);
+    EXPECT_TRUE(covers(groundAreas(), screen)) << "the first";
+
+    EXPECT_TRUE(covers(next({tile, farTile, {{44, 20}}}, kBlack, 2), {40, 20, 14, 10}));
+    EXPECT_TRUE(groundAreas().empty()) << "only what lies above moved";
+
+    const Square relaid{{6, 2}, {1, 0, 0, 1}};
+    const Square walked{{44, 20}};
+    const std::vector<RectInt> relaying = next({relaid, farTile, walked}, kBlack, 2);
+    EXPECT_TRUE(covers(groundAreas(), {2, 2, 14, 10}));
+    EXPECT_TRUE(covers(relaying, {2, 2, 14, 10})) << "what the ground shows shows through";
+    EXPECT_FALSE(covers(groundAreas(), {70, 40, 1, 1}));
+    EXPECT_FALSE(covers(groundAreas(), {44, 20, 1, 1}));
+
+    // A tile that leaves the ground layer for the one above paints the same; where something then
+    // moves over it, a ground picture still holding it would show it twice.
+    next({relaid, farTile, walked}, kBlack, 1);
+    EXPECT_TRUE(covers(groundAreas(), {70, 40, 10, 10}));
+    next({relaid, farTile, walked, Square{{72, 40}}}, kBlack, 1);
+    next({relaid, farTile, walked}, kBlack, 1);
+
+    next({tile, walker}, kBlack);
+    EXPECT_TRUE(covers(groundAreas(), {2, 2, 14, 10})) << "no ground layer is an empty one";
+    EXPECT_TRUE(next({tile, walker}, kBlack).empty());
+    EXPECT_TRUE(groundAreas().empty());
+    EXPECT_TRUE(covers(next({tile, walker}, Color::rgb(0x102030), 1), screen));
+    EXPECT_TRUE(covers(groundAreas(), screen)) << "a new background";
+}
+
+TEST(GroundLayer, HoldsTheSpritesBelowTheOrderGivenAndEndsABatchOfTheirs) {
+    Texture texture({2, 2});
+    const Sprite sprite{.texture = &texture,
+                        .uv = kWholeTexture,
+                        .size = {10, 10},
+                        .drawn = {0, 0, 10, 10},
+                        .pivot = {0, 10},
+                        .pixelsPerUnit = 1};
+    struct Case {
+        std::optional<int> below;
+        std::vector<int> orders;
+        std::size_t groundQuads;
+    };
+    const std::vector<Case> cases{
+        {{}, {-5, 0, 7}, 0}, {0, {7, -5, -5, 0}, 2}, {0, {0, 7}, 0}, {8, {7, -5, 0}, 3}, {0, {}, 0},
+    };
+    SpriteQueue queue;
+    DrawList list;
+    for (const Case& test : cases) {
+        list.begin({100, 100}, kBlack);
+        queue.setGroundLayerBelow(test.below);
+        queue.begin({0, 0, 100, 100});
+        for (const int order : test.orders)
+            queue.add(sprite, Transform{}, Color{}, order);
+        queue.drawInto(list);
+        int groundIndices = 0;
+        for (const DrawList::Batch& batch : list.batches(DrawList::Layers::kGround))
+            groundIndices += batch.indexCount;
+        int aboveIndices = 0;
+        for (const DrawList::Batch& batch : list.batches(DrawList::Layers::kAboveGround))
+            aboveIndices += batch.indexCount;
+        EXPECT_EQ(groundIndices, 6 * static_cast<int>(test.groundQuads)) << test.orders.size() << " sprites";
+        EXPECT_EQ(aboveIndices, 6 * static_cast<int>(test.orders.size() - test.groundQuads));
+        EXPECT_EQ(list.batches(DrawList::Layers::kAll).size(), list.batches().size());
+    }
 }
 
 TEST(Halving, EachTexelIsTheRoundedMeanOfTheFourItStandsFor) {

@@ -18,6 +18,8 @@
 namespace lk {
 namespace {
 
+/// Boards, for a floor.
+constexpr int kBoards = 7003;
 /// Small, since every frame is drawn twice by the slow rasteriser of the tests.
 constexpr Vec2i kScreen{180, 270};
 #ifdef __SANITIZE_ADDRESS__
@@ -28,8 +30,8 @@ constexpr int kFramesPerDrawing = 1;
 #endif
 
 /// Plays a busy restaurant frame by frame as the window does: each drawn frame is painted only where
-/// it differs from the last one, over the picture kept from before, and must equal the frame drawn
-/// in full.
+/// it differs from the last one, over the picture kept from before and from the kept picture of the
+/// ground and floors, and must equal the frame drawn in full.
 class Redraw : public testing::Test, public Object {
 protected:
     /// Steps `count` frames and draws each `every`th, as a window too slow to draw them all would.
@@ -65,17 +67,24 @@ protected:
             return;
         engine().draw(list);
         damage.compare(list, kScreen);
-        kept.repaint(list, damage.areas());
+        kept.repaint(list, damage.areas(), damage.groundAreas());
         const Picture full(list, kScreen);
         ++drawn;
-        int repainted = 0;
-        for (const RectInt& area : damage.areas())
-            repainted += area.width * area.height;
-        cheapFrames += repainted * 2 < kScreen.x * kScreen.y ? 1 : 0;
+        cheapFrames += areaOf(damage.areas()) * 2 < kScreen.x * kScreen.y ? 1 : 0;
+        groundRepainted += areaOf(damage.groundAreas());
+        groundFrames += list.batches(DrawList::Layers::kGround).empty() ? 0 : 1;
         if (!(kept == full)) {
             ADD_FAILURE() << "frame " << drawn << " differs from a full redraw at " << firstDifference(full);
             kept = full;
+            damage.forget();
         }
+    }
+
+    static int areaOf(std::span<const RectInt> areas) {
+        int sum = 0;
+        for (const RectInt& area : areas)
+            sum += area.width * area.height;
+        return sum;
     }
 
     std::string firstDifference(const Picture& full) const {
@@ -94,6 +103,10 @@ protected:
     int drawn = 0;
     /// Those that repainted less than half of the screen.
     int cheapFrames = 0;
+    /// The pixels of the ground's picture painted again, over all frames.
+    long groundRepainted = 0;
+    /// Those whose ground layer held anything.
+    int groundFrames = 0;
 };
 
 TEST_F(Redraw, EveryFrameOfTheCheaperPathEqualsAFullRedraw) {
@@ -138,8 +151,19 @@ TEST_F(Redraw, EveryFrameOfTheCheaperPathEqualsAFullRedraw) {
     drag(at, at + Vec2{-50, -25});
     play(6, 2);
 
+    // A floor laid under the piece, then the whole room's floor at once.
+    const Vec2i tile = piece.tilePos();
+    GameFacade::nUIBuyFloor.dispatch(tile, {{.csvId = kBoards}}, false);
+    play(2);
+    GameFacade::nUIBuyFloor.dispatch(tile, {{.csvId = kBoards}}, true);
+    play(2);
+
     // The camera, the panel sliding in and the fade change all of the screen, but little else does.
     EXPECT_GT(cheapFrames * 3, drawn) << cheapFrames << " of " << drawn;
+    EXPECT_EQ(groundFrames, drawn) << "the ground and floors form a layer of their own";
+    // The ground is painted again where the camera moved, the night fell and the floors changed, but not
+    // in most frames.
+    EXPECT_LT(groundRepainted, static_cast<long>(drawn) * kScreen.x * kScreen.y / 2);
 }
 
 } // namespace

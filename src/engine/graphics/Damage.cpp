@@ -54,41 +54,65 @@ bool Damage::Shape::operator==(const Shape& other) const {
 void Damage::compare(const DrawList& list, Vec2i size) {
     static_assert(sizeof(Shape) == 8 + sizeof(Rect) + 3 * sizeof(DrawList::Vertex));
     gather(list);
-    _areas.clear();
     _blocks = (size + kBlock - 1) / kBlock;
-    _isDamaged.assign(static_cast<std::size_t>(_blocks.x) * _blocks.y, false);
+    const std::size_t blockCount = static_cast<std::size_t>(_blocks.x) * _blocks.y;
 
     const bool isSameScreen = size == _size && list.background() == _background;
     if (!isSameScreen) {
-        markAll();
-    } else if (!std::ranges::equal(_shapes, _last)) {
-        const std::vector<int> kept = match();
-        std::vector<bool> isKept(_last.size(), false);
-        for (std::size_t i = 0; i < _shapes.size(); ++i) {
-            if (kept[i] < 0)
-                mark(_shapes[i]);
-            else
-                isKept[kept[i]] = true;
+        _isDamaged.assign(blockCount, true);
+        _isGroundDamaged.assign(blockCount, true);
+    } else {
+        _isDamaged.assign(blockCount, false);
+        _isGroundDamaged.assign(blockCount, false);
+        // The ground and what lies above it are compared apart: where neither changed, the ground's
+        // picture is the same and the same triangles are drawn over it in the same order.
+        if (_ground != _lastGround || !std::ranges::equal(_shapes, _last)) {
+            const std::span<const Shape> last = _last;
+            const std::span<const Shape> shapes = _shapes;
+            markChanges(last.first(_lastGround), shapes.first(_ground), _isGroundDamaged);
+            markChanges(last.subspan(_lastGround), shapes.subspan(_ground), _isDamaged);
+            for (std::size_t i = 0; i < blockCount; ++i)
+                if (_isGroundDamaged[i])
+                    _isDamaged[i] = true;
         }
-        for (std::size_t i = 0; i < _last.size(); ++i)
-            if (!isKept[i])
-                mark(_last[i]);
     }
-    collectAreas(size);
+    collectAreas(size, _isDamaged, _areas);
+    collectAreas(size, _isGroundDamaged, _groundAreas);
 
     _size = size;
     _background = list.background();
     std::swap(_last, _shapes);
+    _lastGround = _ground;
 }
 
 void Damage::forget() {
     _size = {};
     _last.clear();
+    _lastGround = 0;
+}
+
+void Damage::markChanges(std::span<const Shape> last, std::span<const Shape> shapes, Blocks& blocks) const {
+    if (std::ranges::equal(shapes, last))
+        return;
+    const std::vector<int> kept = match(last, shapes);
+    std::vector<bool> isKept(last.size(), false);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (kept[i] < 0)
+            mark(shapes[i], blocks);
+        else
+            isKept[kept[i]] = true;
+    }
+    for (std::size_t i = 0; i < last.size(); ++i)
+        if (!isKept[i])
+            mark(last[i], blocks);
 }
 
 void Damage::gather(const DrawList& list) {
     _shapes.clear();
     const auto vertices = list.vertices();
+    _ground = 0;
+    for (const DrawList::Batch& batch : list.batches(DrawList::Layers::kGround))
+        _ground += static_cast<std::size_t>(batch.indexCount) / 3;
     for (const DrawList::Batch& batch : list.batches()) {
         const Shape base{.texture = batch.texture ? batch.texture->serial() : 0,
                          .revision = batch.texture ? batch.texture->revision() : 0,
@@ -103,30 +127,30 @@ void Damage::gather(const DrawList& list) {
     }
 }
 
-std::vector<int> Damage::match() const {
+std::vector<int> Damage::match(std::span<const Shape> last, std::span<const Shape> shapes) {
     // Hashed only now, as most frames of a still picture end at comparing the bytes.
-    const auto hashAll = [](const std::vector<Shape>& shapes) {
-        std::vector<std::uint64_t> hashes(shapes.size());
-        std::ranges::transform(shapes, hashes.begin(), [](const Shape& shape) { return hashOf(&shape, sizeof shape); });
+    const auto hashAll = [](std::span<const Shape> all) {
+        std::vector<std::uint64_t> hashes(all.size());
+        std::ranges::transform(all, hashes.begin(), [](const Shape& shape) { return hashOf(&shape, sizeof shape); });
         return hashes;
     };
-    const std::vector<std::uint64_t> lastHashes = hashAll(_last);
-    const std::vector<std::uint64_t> newHashes = hashAll(_shapes);
+    const std::vector<std::uint64_t> lastHashes = hashAll(last);
+    const std::vector<std::uint64_t> newHashes = hashAll(shapes);
 
     // The old shapes by hash, and within one hash in their order, so that repeats pair off in order.
-    std::vector<int> byHash(_last.size());
+    std::vector<int> byHash(last.size());
     for (int i = 0; i < static_cast<int>(byHash.size()); ++i)
         byHash[i] = i;
     std::ranges::sort(byHash, {}, [&](int i) { return std::pair(lastHashes[i], i); });
-    std::vector<bool> isTaken(_last.size(), false);
+    std::vector<bool> isTaken(last.size(), false);
 
-    std::vector<int> found(_shapes.size(), -1);
+    std::vector<int> found(shapes.size(), -1);
     std::vector<int> foundAt; // the new shapes that found an old one
     std::vector<int> oldOrder;
-    for (int i = 0; i < static_cast<int>(_shapes.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
         auto candidate = std::ranges::lower_bound(byHash, newHashes[i], {}, [&](int old) { return lastHashes[old]; });
         for (; candidate != byHash.end() && lastHashes[*candidate] == newHashes[i]; ++candidate) {
-            if (!isTaken[*candidate] && _last[*candidate] == _shapes[i]) {
+            if (!isTaken[*candidate] && last[*candidate] == shapes[i]) {
                 isTaken[*candidate] = true;
                 found[i] = *candidate;
                 foundAt.push_back(i);
@@ -138,17 +162,13 @@ std::vector<int> Damage::match() const {
 
     // Of those found, the most that keep their order stay; the others have moved in front of or
     // behind something, and must be drawn again.
-    std::vector<int> kept(_shapes.size(), -1);
+    std::vector<int> kept(shapes.size(), -1);
     for (const int at : longestRise(oldOrder))
         kept[foundAt[at]] = found[foundAt[at]];
     return kept;
 }
 
-void Damage::markAll() {
-    _isDamaged.assign(_isDamaged.size(), true);
-}
-
-void Damage::mark(const Shape& shape) {
+void Damage::mark(const Shape& shape, Blocks& blocks) const {
     const auto& [a, b, c] = shape.corners;
     const Vec2 low = glm::max(glm::min(a.position, glm::min(b.position, c.position)), shape.clip.min());
     const Vec2 high = glm::min(glm::max(a.position, glm::max(b.position, c.position)), shape.clip.max());
@@ -162,15 +182,16 @@ void Damage::mark(const Shape& shape) {
         return;
     for (int y = first.y / kBlock; y <= last.y / kBlock; ++y)
         for (int x = first.x / kBlock; x <= last.x / kBlock; ++x)
-            _isDamaged[static_cast<std::size_t>(y) * _blocks.x + x] = true;
+            blocks[static_cast<std::size_t>(y) * _blocks.x + x] = true;
 }
 
-void Damage::collectAreas(Vec2i size) {
+void Damage::collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const {
     const RectInt screen{0, 0, size.x, size.y};
+    areas.clear();
     std::vector<std::size_t> reaching; // the areas that end where this row of blocks begins
     std::vector<std::size_t> next;
     for (int y = 0; y < _blocks.y; ++y) {
-        const auto isDamaged = [&](int x) { return _isDamaged[static_cast<std::size_t>(y) * _blocks.x + x]; };
+        const auto isDamaged = [&](int x) { return blocks[static_cast<std::size_t>(y) * _blocks.x + x]; };
         next.clear();
         for (int x = 0; x < _blocks.x; ++x) {
             if (!isDamaged(x))
@@ -182,13 +203,13 @@ void Damage::collectAreas(Vec2i size) {
                 RectInt{start * kBlock, y * kBlock, (x + 1 - start) * kBlock, kBlock}.intersection(screen);
             // Where the row above damaged the same blocks, that area grows down instead.
             const auto above = std::ranges::find_if(
-                reaching, [&](std::size_t i) { return _areas[i].x == run.x && _areas[i].width == run.width; });
+                reaching, [&](std::size_t i) { return areas[i].x == run.x && areas[i].width == run.width; });
             if (above != reaching.end()) {
-                _areas[*above].height += run.height;
+                areas[*above].height += run.height;
                 next.push_back(*above);
             } else {
-                next.push_back(_areas.size());
-                _areas.push_back(run);
+                next.push_back(areas.size());
+                areas.push_back(run);
             }
         }
         std::swap(reaching, next);

@@ -11,6 +11,9 @@ namespace lk {
 /// contents, with the same clip and corners, and in the same order among the others that stayed, paints
 /// the same pixels again. Every other triangle, gone or new, damages the blocks of the screen that it
 /// can touch. Outside the damaged blocks the new list paints exactly what the last one did.
+///
+/// The list's ground layer is compared apart from what lies above it, so that a back end that keeps
+/// the ground's picture apart knows where to paint that again too.
 class Damage {
 public:
     /// The side of a block, in pixels.
@@ -25,6 +28,8 @@ public:
 
     /// Rectangles of whole pixels on the screen that do not overlap; none when the picture is the same.
     std::span<const RectInt> areas() const { return _areas; }
+    /// Likewise, where the ground layer alone paints differently; they lie within areas().
+    std::span<const RectInt> groundAreas() const { return _groundAreas; }
 
 private:
     /// What decides a triangle's pixels. Packed, so that two can be compared and hashed as bytes.
@@ -37,21 +42,29 @@ private:
         bool operator==(const Shape& other) const;
     };
 
+    using Blocks = std::vector<bool>; ///< whether each is damaged, row by row
+
     void gather(const DrawList& list);
+    /// Marks where `shapes` paint otherwise than `last` did.
+    void markChanges(std::span<const Shape> last, std::span<const Shape> shapes, Blocks& blocks) const;
     /// For each new shape, the old one that it repeats in the same order, or -1.
-    std::vector<int> match() const;
-    void markAll();
-    void mark(const Shape& shape);
-    void collectAreas(Vec2i size);
+    static std::vector<int> match(std::span<const Shape> last, std::span<const Shape> shapes);
+    void mark(const Shape& shape, Blocks& blocks) const;
+    void collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const;
 
     Vec2i _size{};
     Color _background;
     std::vector<Shape> _last;
     std::vector<Shape> _shapes;
+    /// How many of the first shapes of each form the ground layer.
+    std::size_t _lastGround = 0;
+    std::size_t _ground = 0;
 
     Vec2i _blocks{};
-    std::vector<bool> _isDamaged; ///< by block, row by row
+    Blocks _isDamaged;
+    Blocks _isGroundDamaged;
     std::vector<RectInt> _areas;
+    std::vector<RectInt> _groundAreas;
 };
 
 } // namespace lk

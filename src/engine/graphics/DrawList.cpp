@@ -18,14 +18,29 @@ void DrawList::begin(Vec2 screenSize, Color background) {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _groundBatches = 0;
 }
 
-void DrawList::beginPart(const DrawList& whole, const RectInt& area) {
+void DrawList::endGroundLayer() {
+    _groundBatches = _batches.size();
+}
+
+std::span<const DrawList::Batch> DrawList::batches(Layers layers) const {
+    const std::span<const Batch> all = _batches;
+    switch (layers) {
+    case Layers::kGround: return all.first(_groundBatches);
+    case Layers::kAboveGround: return all.subspan(_groundBatches);
+    case Layers::kAll: break;
+    }
+    return all;
+}
+
+void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers layers) {
     const Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
                       static_cast<float>(area.height)};
     begin(within.max(), whole._background);
     _clips.assign(1, within);
-    for (const Batch& batch : whole._batches) {
+    for (const Batch& batch : whole.batches(layers)) {
         const Rect clip = batch.clip.intersection(within);
         if (clip.width <= 0 || clip.height <= 0)
             continue;
@@ -90,7 +105,7 @@ void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, C
 }
 
 void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != clip())
+    if (_batches.size() == _groundBatches || _batches.back().texture != texture || _batches.back().clip != clip())
         _batches.push_back({texture, clip(), static_cast<int>(_indices.size())});
     _batches.back().indexCount += 3;
     for (const int index : {a, b, c})

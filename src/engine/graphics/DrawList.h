@@ -9,7 +9,9 @@ namespace lk {
 
 class Texture;
 
-/// One frame's triangles in screen pixels, back to front, in runs that share a texture and a clip.
+/// One frame's triangles in screen pixels, back to front, in runs that share a texture and a clip. The
+/// first runs may form a ground layer, which lies under all the others and changes seldom, so that a
+/// back end can keep its picture apart.
 class DrawList {
 public:
     struct Vertex {
@@ -25,11 +27,17 @@ public:
         int indexCount = 0;
     };
 
+    /// Which of a list's runs a part is taken from.
+    enum class Layers { kAll, kGround, kAboveGround };
+
     /// Empties the list, keeping its storage.
     void begin(Vec2 screenSize, Color background);
-    /// Begins the list again as the part of `whole` that can paint inside `area`, clipped to it: the
-    /// same pixels there, from fewer triangles.
-    void beginPart(const DrawList& whole, const RectInt& area);
+    /// Begins the list again as the part of `whole`'s `layers` that can paint inside `area`, clipped to
+    /// it: the same pixels there, from fewer triangles. Its own ground layer is empty.
+    void beginPart(const DrawList& whole, const RectInt& area, Layers layers = Layers::kAll);
+    /// What has been added so far is the ground layer; what is added next lies above it. Without this
+    /// call the ground layer is empty.
+    void endGroundLayer();
 
     /// `area` goes through `toScreen`; its minimum corner shows `uv`'s. What the clip hides is dropped.
     void addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv, Color color);
@@ -47,6 +55,7 @@ public:
     std::span<const Vertex> vertices() const { return _vertices; }
     std::span<const int> indices() const { return _indices; }
     std::span<const Batch> batches() const { return _batches; }
+    std::span<const Batch> batches(Layers layers) const;
 
 private:
     void addTriangle(const Texture* texture, int a, int b, int c);
@@ -56,6 +65,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
+    /// How many of the first batches form the ground layer; none of them reaches past its end.
+    std::size_t _groundBatches = 0;
 };
 
 } // namespace lk

@@ -169,25 +169,40 @@ Picture::Pixel blend(Picture::Pixel below, Shade shade) {
 } // namespace
 
 Picture::Picture(const DrawList& list, Vec2i size) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y) {
-    paint(list, {0, 0, size.x, size.y});
+    paint(_pixels, list, {0, 0, size.x, size.y});
 }
 
-void Picture::repaint(const DrawList& list, std::span<const RectInt> areas) {
+void Picture::repaint(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
+    _ground.resize(_pixels.size());
     DrawList part;
-    for (const RectInt& area : areas) {
-        part.beginPart(list, area);
-        paint(part, area);
+    for (const RectInt& area : groundAreas) {
+        part.beginPart(list, area, DrawList::Layers::kGround);
+        paint(_ground, part, area);
+    }
+    for (const RectInt& wanted : areas) {
+        const RectInt area = onPicture(wanted);
+        for (int y = area.y; y < area.yMax(); ++y) {
+            const auto row = static_cast<std::ptrdiff_t>(y) * _size.x + area.x;
+            std::copy_n(_ground.begin() + row, area.width, _pixels.begin() + row);
+        }
+        part.beginPart(list, area, DrawList::Layers::kAboveGround);
+        draw(_pixels, part, area);
     }
 }
 
-void Picture::paint(const DrawList& list, const RectInt& wanted) {
-    const RectInt area = wanted.intersection({0, 0, _size.x, _size.y});
+void Picture::paint(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const {
+    const RectInt area = onPicture(wanted);
     const Color background = list.background();
     const Pixel plain = blend({}, {background.r, background.g, background.b, 1});
     for (int y = area.y; y < area.yMax(); ++y)
-        std::fill_n(_pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x + area.x, area.width, plain);
-    const auto paint = [this](Vec2i point, Shade shade) {
-        Pixel& pixel = _pixels[point.y * _size.x + point.x];
+        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x + area.x, area.width, plain);
+    draw(pixels, list, area);
+}
+
+void Picture::draw(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const {
+    const RectInt area = onPicture(wanted);
+    const auto paint = [&](Vec2i point, Shade shade) {
+        Pixel& pixel = pixels[point.y * _size.x + point.x];
         pixel = blend(pixel, shade);
     };
 

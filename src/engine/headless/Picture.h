@@ -18,10 +18,12 @@ public:
     Picture(const DrawList& list, Vec2i size);
 
     /// Paints what `list` paints inside `areas` over what is there, as a window that keeps its picture
-    /// and draws only what changed.
-    void repaint(const DrawList& list, std::span<const RectInt> areas);
+    /// and draws only what changed: it keeps the picture of the list's ground layer apart, paints that
+    /// again inside `groundAreas`, and starts each area from a copy of it.
+    void repaint(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas);
     Vec2i size() const { return _size; }
-    bool operator==(const Picture&) const = default;
+    /// The pictures shown are the same.
+    bool operator==(const Picture& other) const { return _size == other._size && _pixels == other._pixels; }
 
     /// Red, green and blue.
     Pixel at(Vec2i point) const { return _pixels.at(static_cast<std::size_t>(point.y) * _size.x + point.x); }
@@ -29,10 +31,16 @@ public:
     void savePng(const std::string& path) const;
 
 private:
-    void paint(const DrawList& list, const RectInt& wanted);
+    /// Fills the area with the background, then paints the list over it.
+    void paint(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const;
+    /// Paints the list over what is there.
+    void draw(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const;
+    RectInt onPicture(const RectInt& area) const { return area.intersection({0, 0, _size.x, _size.y}); }
 
     Vec2i _size;
     std::vector<Pixel> _pixels;
+    /// The ground layer alone, once repainted.
+    std::vector<Pixel> _ground;
 };
 
 } // namespace lk

@@ -84,13 +84,14 @@ void Renderer::prepare(std::span<const Texture> pages) {
     }
 }
 
-void Renderer::present(const DrawList& list, std::span<const RectInt> areas) {
+void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
     uploadDecoded();
-    if (_backBuffer)
-        return presentOnWindow(list, areas);
     SDL_Renderer* renderer = _renderer.get();
+    SDL_Texture* ground = repaintGround(list, groundAreas);
+    if (_backBuffer)
+        return presentOnWindow(list, areas, ground);
     SDL_SetRenderTarget(renderer, keptPicture());
-    paint(list, areas);
+    paint(list, areas, ground);
     SDL_SetRenderTarget(renderer, nullptr);
     presentAgain();
 }
@@ -104,7 +105,7 @@ void Renderer::windowResized() {
         _backBuffer->windowResized();
 }
 
-void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> areas) {
+void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground) {
     SDL_Renderer* renderer = _renderer.get();
     const bool isWhole = hasLostPicture();
     if (isWhole) {
@@ -119,7 +120,7 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
     const RectInt stage = _window.stage();
     const SDL_Rect viewport = toSdl(stage);
     SDL_RenderSetViewport(renderer, &viewport);
-    paint(list, areas);
+    paint(list, areas, ground);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderFlush(renderer);
     if (isWhole)
@@ -129,14 +130,13 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
             _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
 }
 
-void Renderer::paint(const DrawList& list, std::span<const RectInt> areas) {
+void Renderer::paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground) {
     SDL_Renderer* renderer = _renderer.get();
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
-        setColor(list.background());
-        SDL_RenderFillRect(renderer, &rect);
-        _part.beginPart(list, area);
+        SDL_RenderCopy(renderer, ground, &rect, &rect);
+        _part.beginPart(list, area, DrawList::Layers::kAboveGround);
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
@@ -172,6 +172,34 @@ SDL_Texture* Renderer::keptPicture() {
         SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
     }
     return _kept.get();
+}
+
+SDL_Texture* Renderer::repaintGround(const DrawList& list, std::span<const RectInt> areas) {
+    SDL_Renderer* renderer = _renderer.get();
+    const Vec2i size = _window.stage().size();
+    if (!_ground || size != _groundSize) {
+        _ground.reset(
+            required(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                     "The display cannot hold the picture of the game"));
+        _groundSize = size;
+        SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
+    }
+    if (areas.empty())
+        return _ground.get();
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, _ground.get());
+    for (const RectInt& area : areas) {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderSetClipRect(renderer, &rect);
+        setColor(list.background());
+        SDL_RenderFillRect(renderer, &rect);
+        _part.beginPart(list, area, DrawList::Layers::kGround);
+        for (const DrawList::Batch& batch : _part.batches())
+            draw(_part, batch);
+    }
+    SDL_SetRenderTarget(renderer, target);
+    return _ground.get();
 }
 
 void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {

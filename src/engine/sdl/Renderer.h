@@ -21,10 +21,12 @@ public:
     /// Starts decoding the pages side by side, each with its smaller copies, and returns. Each is uploaded
     /// by the first present() after its decoding ends, or waited for where it is drawn before.
     void prepare(std::span<const Texture> pages);
-    /// Draws what `list` paints inside `areas` of the stage over the last picture, and shows it. A stage
-    /// of a new size, or a window that has lost its picture, starts a new picture, which the areas must
-    /// then cover. Throws when a page turns out damaged.
-    void present(const DrawList& list, std::span<const RectInt> areas);
+    /// Draws what `list` paints inside `areas` of the stage over the last picture, and shows it. The
+    /// picture of the list's ground layer is kept apart and painted again inside `groundAreas`, which
+    /// lie within `areas`; the rest starts from a copy of it. A stage of a new size starts new pictures,
+    /// which both kinds of area must then cover, and so does a window that has lost its picture. Throws
+    /// when a page turns out damaged.
+    void present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas);
     /// Shows the last picture again, for a window that has been uncovered.
     void presentAgain();
     /// True when the window no longer holds the last picture, as after a change of its size, so that
@@ -36,9 +38,12 @@ public:
 private:
     struct Upload;
 
-    void presentOnWindow(const DrawList& list, std::span<const RectInt> areas);
-    void paint(const DrawList& list, std::span<const RectInt> areas);
+    void presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
+    /// Paints `areas` of the stage from the ground's picture and what lies above it.
+    void paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
     SDL_Texture* keptPicture();
+    /// The ground layer's picture, painted again inside `areas`.
+    SDL_Texture* repaintGround(const DrawList& list, std::span<const RectInt> areas);
     void uploadDecoded();
     SDL_Texture* uploaded(const Texture& texture);
     void finish(Upload& upload);
@@ -57,6 +62,9 @@ private:
     bool _isDrawn = false;
     Owned<SDL_Texture, SDL_DestroyTexture> _kept;
     Vec2i _keptSize{};
+    /// What the draw list's ground layer paints over the background, by itself.
+    Owned<SDL_Texture, SDL_DestroyTexture> _ground;
+    Vec2i _groundSize{};
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
     /// Whose pages are still being decoded.

@@ -90,7 +90,7 @@ private:
             _damage.forget();
         _damage.compare(_list, _platform.window().stage().size());
         if (!_damage.areas().empty())
-            _platform.renderer().present(_list, _damage.areas());
+            _platform.renderer().present(_list, _damage.areas(), _damage.groundAreas());
         else if (_mustPresent)
             _platform.renderer().presentAgain();
         else

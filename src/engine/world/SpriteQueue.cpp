@@ -19,11 +19,18 @@ void SpriteQueue::add(const Sprite& sprite, const Transform& toScreen, Color col
 
 void SpriteQueue::drawInto(DrawList& list) {
     std::sort(_byOrder.begin(), _byOrder.end());
+    bool isInGround = _groundBelow.has_value();
     for (const auto& [order, index] : _byOrder) {
+        if (isInGround && order >= *_groundBelow) {
+            list.endGroundLayer();
+            isInGround = false;
+        }
         const auto& [sprite, toScreen, color] = _entries[index];
         const Rect bottomUp{sprite->uv.x, sprite->uv.yMax(), sprite->uv.width, -sprite->uv.height};
         list.addQuad(sprite->texture, toScreen, sprite->worldBounds(), bottomUp, color);
     }
+    if (isInGround)
+        list.endGroundLayer();
 }
 
 } // namespace lk

@@ -35,6 +35,10 @@ public:
     void unloadScene(std::string_view name);
     Scene* findScene(std::string_view name) const;
 
+    /// The sprites of sorting orders below `order` lie under everything and seldom change: they form
+    /// the draw list's ground layer. None do until this is called.
+    void setGroundLayerBelow(std::optional<int> order) { _sprites.setGroundLayerBelow(order); }
+
     /// The node that a press at this screen point would reach, were no widget above it.
     Node* nodeAt(Vec2 screenPoint);
 
