@@ -23,12 +23,14 @@ def output_of(*command):
 class Game:
     """The game on a data folder of its own, with its output kept."""
 
-    def __init__(self, build, home, log):
+    def __init__(self, build, home, log, shaders):
         passed = ("PATH", "DISPLAY", "XAUTHORITY", "LP_NUM_THREADS")
         environment = {name: os.environ[name] for name in passed if name in os.environ}
         environment |= {
             "HOME": str(home),
             "XDG_DATA_HOME": str(home / "data"),
+            # The renderer keeps the shaders that it compiles here, and finds them on the next launch.
+            "XDG_CACHE_HOME": str(shaders),
             "LANG": "C.UTF-8",
             "SDL_AUDIODRIVER": "dummy",
             "DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent",
@@ -126,13 +128,16 @@ class Case:
         self.name, self.build, self.scratch = name, build, scratch
         self.template = scratch / f"{name}-template"
         (self.template / "data" / "lantern-kitchen").mkdir(parents=True)
+        # Empty for the first launch, as on a player's first; kept for the later ones.
+        self.shaders = scratch / f"{name}-shaders"
+        self.shaders.mkdir()
         if prepare:
             prepare(self.template / "data" / "lantern-kitchen")
 
     def start(self, run):
         home = self.scratch / f"{self.name}-{run}"
         shutil.copytree(self.template, home)
-        return Game(self.build, home, self.scratch / f"{self.name}-{run}.log")
+        return Game(self.build, home, self.scratch / f"{self.name}-{run}.log", self.shaders)
 
 
 def measure(case, arguments):
@@ -165,7 +170,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build", type=Path)
     parser.add_argument("--seconds", type=float, default=10, help="of measuring")
-    parser.add_argument("--launches", type=int, default=5)
+    parser.add_argument("--launches", type=int, default=6, help="the first of them cold")
     parser.add_argument("--settle", type=float, default=5, help="seconds for the new game's question to open")
     parser.add_argument("--fill", type=float, default=40, help="seconds for the busy room to fill up")
     parser.add_argument("--case", choices=["new-game", "level-25"], action="append")
@@ -178,12 +183,15 @@ def main():
     with tempfile.TemporaryDirectory(prefix="bench-window") as scratch:
         scratch = Path(scratch)
         cases = {"new-game": None, "level-25": level25}
-        print(f"{'case':<10} {'cores':>6} {'fps':>6} {'resident MiB':>13} {'launch s':>9}  launches", flush=True)
+        # The first launch finds no compiled shaders; the median is of the later ones.
+        heading = f"{'case':<10} {'cores':>6} {'fps':>6} {'resident MiB':>13} {'cold s':>7} {'launch s':>9}  launches"
+        print(heading, flush=True)
         for name in arguments.case or cases:
             cores, fps, resident, launches = measure(Case(name, build, scratch, cases[name]), arguments)
             each = " ".join(f"{seconds:.2f}" for seconds in launches)
+            warm = statistics.median(launches[1:] or launches)
             print(
-                f"{name:<10} {cores:6.2f} {fps:6.1f} {resident:13.0f} {statistics.median(launches):9.2f}  {each}",
+                f"{name:<10} {cores:6.2f} {fps:6.1f} {resident:13.0f} {launches[0]:7.2f} {warm:9.2f}  {each}",
                 flush=True,
             )
 

@@ -1,6 +1,7 @@
 #include "model/MapModel.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/services/Assets.h"
 #include "foundation/Defines.h"
@@ -17,6 +18,7 @@ MapModel::~MapModel() {
 
 MapModel& MapModel::loadLevelMaps() {
     levelMapByResNameDic.clear();
+    _reading.clear();
     _nextI = 0;
     for (const TXCsvLevel& level : sheets().levelList) {
         if (std::ranges::find(toLoadList, level.resName) == toLoadList.end())
@@ -28,13 +30,35 @@ MapModel& MapModel::loadLevelMaps() {
 
 void MapModel::loadNextLevelMap() {
     const std::string address = GameFacade::mConfig->gameConfig().levelMapAssetPrefix + toLoadList.at(_nextI) + ".json";
-    engine().assets().loadBytes(this, address, [this](std::string_view json) {
-        levelMapByResNameDic[toLoadList[_nextI]] = LevelMap::parse(json);
-        if (++_nextI < toLoadList.size())
+    engine().assets().loadBytes(this, address, [this, address](std::string_view json) {
+        // Each map is read beside the loading of the next; all are in place before the signal.
+        _reading.push_back({address, std::async(std::launch::async, [this, json = std::string(json)] {
+                                const std::lock_guard reader(_readers);
+                                return LevelMap::parse(json);
+                            })});
+        if (++_nextI < toLoadList.size()) {
             loadNextLevelMap();
-        else
+        } else {
+            storeReadMaps();
             onLevelMapsLoaded.dispatch();
+        }
     });
+}
+
+void MapModel::storeReadMaps() {
+    std::vector<Reading> reading = std::exchange(_reading, {});
+    std::optional<std::string> firstError;
+    for (std::size_t index = 0; index < reading.size(); ++index) {
+        Reading& read = reading[index];
+        try {
+            levelMapByResNameDic[toLoadList[index]] = read.map.get();
+        } catch (const std::exception& error) {
+            if (!firstError)
+                firstError = engine().assets().pathOf(read.address) + " is damaged: " + error.what();
+        }
+    }
+    if (firstError)
+        throw FatalError(*firstError);
 }
 
 const LevelMap* MapModel::getLevelMapByResName(std::string_view resName) const {

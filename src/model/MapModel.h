@@ -4,8 +4,10 @@
 #include "foundation/math/TXPathFinder.h"
 #include "model/LevelMap.h"
 
+#include <future>
 #include <map>
 #include <optional>
+#include <semaphore>
 #include <utility>
 
 namespace lk {
@@ -95,6 +97,25 @@ private:
     std::vector<std::string> toLoadList;
     std::size_t _nextI = 0;
     std::map<std::string, LevelMap, std::less<>> levelMapByResNameDic;
+
+    /// A loaded map that is being read on a thread of its own.
+    struct Reading {
+        std::string address;
+        std::future<LevelMap> map;
+    };
+
+    void storeReadMaps();
+
+    /// A few at a time: more would take turns with the main thread.
+    struct Readers : std::counting_semaphore<> {
+        Readers() : std::counting_semaphore<>(kReadersAtOnce) {}
+        void lock() { acquire(); }
+        void unlock() { release(); }
+    };
+    static constexpr int kReadersAtOnce = 3;
+
+    Readers _readers;
+    std::vector<Reading> _reading;
 };
 
 } // namespace lk

@@ -54,19 +54,30 @@ struct MixerAudio::Device {
     Owned<Mix_Music, Mix_FreeMusic> tune;
 };
 
+// Reading every file takes milliseconds that the window and its renderer need not wait for.
 MixerAudio::MixerAudio(std::string folder) : _folder(std::move(folder)) {
-    for (const auto& [name, checksum] : readIndex(_folder + "/index.json")) {
-        const std::string bytes = readFile(pathOf(name));
-        if (crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != checksum)
-            throw FatalError(pathOf(name) + " is damaged: its checksum is wrong");
-        _names.insert(name);
-    }
+    _checking = std::async(std::launch::async, [this] {
+        Names names;
+        for (const auto& [name, checksum] : readIndex(_folder + "/index.json")) {
+            const std::string bytes = readFile(pathOf(name));
+            if (crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()) != checksum)
+                throw FatalError(pathOf(name) + " is damaged: its checksum is wrong");
+            names.insert(name);
+        }
+        return names;
+    });
+}
+
+const MixerAudio::Names& MixerAudio::names() {
+    if (_checking.valid())
+        _names = _checking.get();
+    return _names;
 }
 
 MixerAudio::~MixerAudio() = default;
 
 void MixerAudio::playSound(std::string_view name) {
-    if (!_device || !_names.contains(name))
+    if (!names().contains(name) || !_device)
         return;
     const std::string path = pathOf(name);
     auto& effect = _device->effects[path];
@@ -92,6 +103,7 @@ void MixerAudio::suspend() {
 }
 
 void MixerAudio::resume() {
+    names();
     if (_device || !openMixerQuietly())
         return;
     _device = std::make_unique<Device>();
@@ -107,7 +119,7 @@ void MixerAudio::playTune() {
     if (!_device)
         return;
     _device->tune.reset();
-    if (!_names.contains(_tune))
+    if (!names().contains(_tune))
         return;
     const std::string path = pathOf(_tune);
     _device->tune.reset(required(Mix_LoadMUS(path.c_str()), "Cannot play " + path));

@@ -2,6 +2,7 @@
 
 #include "engine/services/Audio.h"
 
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,7 +13,8 @@ namespace lk::sdl {
 /// starts suspended. With no sound device it plays nothing.
 class MixerAudio : public Audio {
 public:
-    /// Checks every file against the folder's index; throws a FatalError that names a bad one.
+    /// Checks every file against the folder's index on a thread of its own. A bad one makes the first
+    /// call that needs the files, resume() at the latest, throw a FatalError that names it.
     explicit MixerAudio(std::string folder);
     ~MixerAudio() override;
 
@@ -28,11 +30,16 @@ public:
 private:
     struct Device;
 
+    using Names = std::set<std::string, std::less<>>;
+
     std::string pathOf(std::string_view name) const;
+    const Names& names();
     void playTune();
 
     std::string _folder;
-    std::set<std::string, std::less<>> _names;
+    /// Under way until the checked names are first needed.
+    std::future<Names> _checking;
+    Names _names;
     std::unique_ptr<Device> _device;
     std::string _tune;
     double _tuneSeconds = 0;

@@ -28,11 +28,6 @@ void update(SDL_Texture* target, const Texture& texture, const RectInt& area) {
     texture.markUploaded();
 }
 
-template <class Function>
-Function* glFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
 /// The pixels of a page and its smaller copies, or none where they cannot be used.
 std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
     const std::span<const std::uint8_t> pixels = page.pixels();
@@ -41,24 +36,45 @@ std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
     return halvings(pixels, page.size(), atlas_format::kHalvings);
 }
 
+/// What a decoding thread leaves for the main thread: the copies, unless it wrote the page itself.
+struct Decoded {
+    std::vector<TexelRows> halvings;
+    bool isWritten = false;
+};
+
+/// Decodes a page and, where `writers` can, writes it into the texture `name`, on the calling thread.
+Decoded decodedAndWritten(const Texture& page, bool isHalved, PageWriters* writers, GLuint name) {
+    Decoded result{decoded(page, isHalved)};
+    if (writers && name && writers->write(name, page.size(), page.pixels(), result.halvings)) {
+        page.markUploaded();
+        return {{}, true};
+    }
+    return result;
+}
+
 } // namespace
 
 struct Renderer::Upload : Texture::Upload {
     Upload(Renderer* renderer, const Texture& page) : renderer(renderer), page(page) {}
     ~Upload() override {
+        if (decoding.valid()) // it may still be writing into `room`
+            decoding.wait();
         if (!renderer) // a renderer that goes first takes its textures along
             return;
         std::erase(renderer->_decoding, this);
-        if (texture)
-            SDL_DestroyTexture(texture);
+        for (SDL_Texture* made : {texture, room})
+            if (made)
+                SDL_DestroyTexture(made);
     }
 
     Ref<Renderer> renderer;
     const Texture& page;
     /// Null until the page has been decoded.
     SDL_Texture* texture = nullptr;
+    /// While under way, where the decoding thread may write the page itself: the texture it writes into.
+    SDL_Texture* room = nullptr;
     /// While under way: the page's decoding, which ends with its smaller copies.
-    std::future<std::vector<TexelRows>> decoding;
+    std::future<Decoded> decoding;
 };
 
 Renderer::Renderer(Window& window) : _window(window) {
@@ -70,7 +86,20 @@ Renderer::Renderer(Window& window) : _window(window) {
     SDL_RendererInfo info;
     _takesMipmaps = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
                     SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
+    if (_takesMipmaps)
+        _pageCalls = std::make_unique<PageCalls>();
+    _takesMipmaps = _takesMipmaps && _pageCalls->isComplete();
+    // A few pages are written at a time; more would only wait for each other in the driver.
+    constexpr int kPageWriters = 4;
+    if (_takesMipmaps)
+        _pageWriters = std::make_unique<PageWriters>(window.handle(), *_pageCalls, kPageWriters);
     _backBuffer = BackBuffer::ofSoftwareRenderer(_renderer.get(), window.handle());
+}
+
+Renderer::~Renderer() {
+    // The decoding threads may still be writing through the contexts.
+    for (Upload* upload : _decoding)
+        upload->decoding.wait();
 }
 
 void Renderer::prepare(std::span<const Texture> pages) {
@@ -78,7 +107,13 @@ void Renderer::prepare(std::span<const Texture> pages) {
         if (page.upload())
             continue;
         auto upload = std::make_unique<Upload>(this, page);
-        upload->decoding = std::async(std::launch::async, decoded, std::cref(page), _takesMipmaps);
+        GLuint name = 0;
+        if (_pageWriters) {
+            upload->room = roomForPage();
+            name = upload->room ? boundName(upload->room) : 0;
+        }
+        upload->decoding =
+            std::async(std::launch::async, decodedAndWritten, std::cref(page), _takesMipmaps, _pageWriters.get(), name);
         _decoding.push_back(upload.get());
         page.upload() = std::move(upload);
     }
@@ -246,7 +281,15 @@ SDL_Texture* Renderer::uploaded(const Texture& texture) {
 void Renderer::finish(Upload& upload) {
     std::erase(_decoding, &upload);
     try {
-        upload.texture = made(upload.page, upload.decoding.get());
+        Decoded decoded = upload.decoding.get();
+        if (decoded.isWritten) {
+            upload.texture = std::exchange(upload.room, nullptr);
+            // Bound again here, this context sees what the other one wrote.
+            if (SDL_GL_BindTexture(upload.texture, nullptr, nullptr) == 0)
+                SDL_GL_UnbindTexture(upload.texture);
+        } else {
+            upload.texture = made(upload.page, decoded.halvings);
+        }
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& error) {
@@ -255,44 +298,54 @@ void Renderer::finish(Upload& upload) {
 }
 
 SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>& halvings) {
+    if (_takesMipmaps && texture.isPacked())
+        if (SDL_Texture* page = madePage(texture, halvings))
+            return page;
     SDL_Texture* made = required(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                    texture.size().x, texture.size().y),
                                  "The display cannot hold the game's pictures");
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    if (!halvings.empty())
-        addMipmaps(made, texture.size(), halvings);
     update(made, texture, RectInt::between({0, 0}, texture.size()));
     return made;
 }
 
-// Art that is drawn much smaller than its texels shimmers without them. SDL has no call for this, but
-// leaves alone what is set on its OpenGL texture. The copies are made beforehand, because a software
-// renderer would make them on the main thread, and slowly. Room for all of them is made at once: given
-// one at a time, the driver would hold each apart until the first draw, and some never come.
-void Renderer::addMipmaps(SDL_Texture* texture, Vec2i size, const std::vector<TexelRows>& halvings) {
-    float texelsAcross = 0;
-    float texelsDown = 0;
-    if (SDL_GL_BindTexture(texture, &texelsAcross, &texelsDown) != 0)
-        return;
-    // Anything but a plain two-dimensional texture of exactly the page's size cannot take the copies.
-    if (texelsAcross == 1 && texelsDown == 1) {
-        const auto levels = static_cast<GLsizei>(halvings.size() + 1);
-        glFunction<void(GLenum, GLsizei, GLenum, GLsizei, GLsizei)>("glTexStorage2D")(GL_TEXTURE_2D, levels, GL_RGBA8,
-                                                                                      size.x, size.y);
-        glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-        const auto write = glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-        for (GLint level = 1; level < levels; ++level) {
-            const TexelRows& copy = halvings[level - 1];
-            write(GL_TEXTURE_2D, level, 0, 0, copy.size.x, copy.size.y, GL_RGBA, GL_UNSIGNED_BYTE, copy.rgba.data());
-        }
-        constexpr float kSharpening = -0.5F; // in halvings
-        const auto set = glFunction<decltype(glTexParameterf)>("glTexParameterf");
-        set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels - 1));
-        set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+// Art that is drawn much smaller than its texels shimmers without smaller copies. SDL has no call for
+// them, but leaves alone what is set on its OpenGL texture, and draws from the whole of it with
+// coordinates from 0 to 1. So SDL is given a texture of one texel, and OpenGL then makes room for the
+// page and its copies in it at once: made at the page's size, SDL would have the driver make and clear a
+// level that would then be thrown away.
+SDL_Texture* Renderer::roomForPage() {
+    SDL_Texture* room = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (room) {
+        SDL_SetTextureBlendMode(room, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(room, SDL_ScaleModeLinear);
     }
+    return room;
+}
+
+/// The OpenGL texture behind `texture`, if it is a plain two-dimensional one.
+GLuint Renderer::boundName(SDL_Texture* texture) {
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return 0;
+    const GLuint name = _pageCalls->boundTexture();
     SDL_GL_UnbindTexture(texture);
+    return name;
+}
+
+SDL_Texture* Renderer::madePage(const Texture& page, const std::vector<TexelRows>& halvings) {
+    SDL_Texture* room = roomForPage();
+    const GLuint name = room ? boundName(room) : 0;
+    if (!name) {
+        if (room)
+            SDL_DestroyTexture(room);
+        return nullptr;
+    }
+    SDL_GL_BindTexture(room, nullptr, nullptr);
+    _pageCalls->write(name, page.size(), page.pixels(), halvings);
+    SDL_GL_UnbindTexture(room);
+    page.markUploaded();
+    return room;
 }
 
 void Renderer::setColor(Color color) {

@@ -4,6 +4,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Halving.h"
 #include "engine/sdl/BackBuffer.h"
+#include "engine/sdl/PageWriters.h"
 #include "engine/sdl/Sdl.h"
 
 namespace lk::sdl {
@@ -17,6 +18,7 @@ class Window;
 class Renderer : public Object {
 public:
     explicit Renderer(Window& window);
+    ~Renderer() override;
 
     /// Starts decoding the pages side by side, each with its smaller copies, and returns. Each is uploaded
     /// by the first present() after its decoding ends, or waited for where it is drawn before.
@@ -48,14 +50,19 @@ private:
     SDL_Texture* uploaded(const Texture& texture);
     void finish(Upload& upload);
     SDL_Texture* made(const Texture& texture, const std::vector<TexelRows>& halvings);
-    void addMipmaps(SDL_Texture* texture, Vec2i size, const std::vector<TexelRows>& halvings);
+    SDL_Texture* roomForPage();
+    GLuint boundName(SDL_Texture* texture);
+    SDL_Texture* madePage(const Texture& page, const std::vector<TexelRows>& halvings);
     void draw(const DrawList& list, const DrawList::Batch& batch);
     void setColor(Color color);
 
     Window& _window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     /// Only OpenGL, with room for a whole chain of copies made at once, lets a texture be given them.
+    /// Pages are then written through OpenGL itself, on the decoding threads where it lets them.
     bool _takesMipmaps = false;
+    std::unique_ptr<PageCalls> _pageCalls;
+    std::unique_ptr<PageWriters> _pageWriters;
     /// Null where the stage's picture is kept in `_kept` instead.
     std::unique_ptr<BackBuffer> _backBuffer;
     /// Whether the back buffer holds the last picture, as long as it keeps its size.

@@ -66,10 +66,14 @@ Display::~Display() {
 Window::Window(const std::string& title, const std::string& iconPath) {
     const Surface icon = loadPng(iconPath);
     const Vec2i size = firstSize();
-    _window.reset(
-        required(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                 "The display refused the window"));
+    constexpr Uint32 kFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Made for OpenGL at once, it need not be made again when the renderer turns out to use it.
+    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   kFlags | SDL_WINDOW_OPENGL));
+    if (!_window)
+        _window.reset(required(
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags),
+            "The display refused the window"));
     SDL_SetWindowMinimumSize(handle(), kSmallestSize.x, kSmallestSize.y);
     SDL_SetWindowIcon(handle(), icon.get());
 }

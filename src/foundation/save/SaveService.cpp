@@ -28,9 +28,13 @@ void makeFromTemplate(const std::string& path) {
         throw FatalError(source + " is damaged");
     }
     // The log of a save that was deleted must not be replayed into the new one.
-    for (const char* suffix : {".trial", "-wal", "-shm"})
+    for (const char* suffix : {"-wal", "-shm"})
         std::remove((path + suffix).c_str());
-    writeFileAtomically(path, bytes);
+    // Only read, the tried copy is the template as it was written; so it becomes the save itself.
+    if (std::rename(trial.c_str(), path.c_str()) != 0) {
+        std::remove(trial.c_str());
+        writeFileAtomically(path, bytes);
+    }
 }
 
 } // namespace

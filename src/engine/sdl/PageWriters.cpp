@@ -1,0 +1,124 @@
+#include "engine/sdl/PageWriters.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lk::sdl {
+namespace {
+
+template <class Function>
+Function lookUp(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+PageCalls::PageCalls()
+    : bindTexture(lookUp<decltype(bindTexture)>("glBindTexture")),
+      getIntegerv(lookUp<decltype(getIntegerv)>("glGetIntegerv")),
+      texStorage2D(lookUp<decltype(texStorage2D)>("glTexStorage2D")),
+      pixelStorei(lookUp<decltype(pixelStorei)>("glPixelStorei")),
+      texSubImage2D(lookUp<decltype(texSubImage2D)>("glTexSubImage2D")),
+      texParameterf(lookUp<decltype(texParameterf)>("glTexParameterf")), finish(lookUp<decltype(finish)>("glFinish")) {}
+
+bool PageCalls::isComplete() const {
+    return bindTexture && getIntegerv && texStorage2D && pixelStorei && texSubImage2D && texParameterf && finish;
+}
+
+GLuint PageCalls::boundTexture() const {
+    GLint name = 0;
+    getIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    return static_cast<GLuint>(name);
+}
+
+void PageCalls::write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba,
+                      const std::vector<TexelRows>& copies) const {
+    bindTexture(GL_TEXTURE_2D, name);
+    const auto levels = static_cast<GLsizei>(copies.size() + 1);
+    texStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    pixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    texSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (GLint level = 1; level < levels; ++level) {
+        const TexelRows& copy = copies[level - 1];
+        texSubImage2D(GL_TEXTURE_2D, level, 0, 0, copy.size.x, copy.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                      copy.rgba.data());
+    }
+    texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels - 1));
+    if (levels > 1) {
+        constexpr float kSharpening = -0.5F; // in halvings
+        texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        texParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+    }
+}
+
+PageWriters::PageWriters(SDL_Window* window, const PageCalls& calls, int count) : _window(window), _calls(calls) {
+    SDL_GLContext drawing = SDL_GL_GetCurrentContext();
+    if (!drawing || !calls.isComplete() || count < 1)
+        return;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext first = SDL_GL_CreateContext(window); // and makes it current
+    SDL_GL_MakeCurrent(window, drawing);
+    if (!first) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        return;
+    }
+    _all.push_back(first);
+    // Each context takes milliseconds to make, so the others are made beside the start-up, each sharing
+    // with the one before and so with the renderer's.
+    _making = std::thread([this, first, count] {
+        SDL_GL_MakeCurrent(_window, first);
+        SDL_GLContext current = first;
+        for (int made = 1; made < count; ++made) {
+            SDL_GLContext context = SDL_GL_CreateContext(_window);
+            if (!context)
+                break;
+            add(std::exchange(current, context));
+        }
+        SDL_GL_MakeCurrent(_window, nullptr);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        add(current);
+    });
+}
+
+PageWriters::~PageWriters() {
+    if (_making.joinable())
+        _making.join();
+    for (SDL_GLContext context : _all)
+        SDL_GL_DeleteContext(context);
+}
+
+void PageWriters::add(SDL_GLContext context) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (std::ranges::find(_all, context) == _all.end())
+            _all.push_back(context);
+        _free.push_back(context);
+    }
+    _freed.notify_one();
+}
+
+bool PageWriters::write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba,
+                        const std::vector<TexelRows>& copies) {
+    SDL_GLContext context = nullptr;
+    {
+        std::unique_lock lock(_mutex);
+        if (_all.empty())
+            return false;
+        _freed.wait(lock, [this] { return !_free.empty(); });
+        context = _free.back();
+        _free.pop_back();
+    }
+    const bool isWritten = SDL_GL_MakeCurrent(_window, context) == 0;
+    if (isWritten) {
+        _calls.write(name, size, rgba, copies);
+        _calls.bindTexture(GL_TEXTURE_2D, 0);
+        // Done, not only queued, before another context may draw from it.
+        _calls.finish();
+        SDL_GL_MakeCurrent(_window, nullptr);
+    }
+    add(context);
+    return isWritten;
+}
+
+} // namespace lk::sdl
