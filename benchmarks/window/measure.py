@@ -40,8 +40,10 @@ class Game:
             "GALLIUM_HUD_VISIBLE": "false",
             "GALLIUM_HUD_PERIOD": "1",
             "GALLIUM_HUD_DUMP_DIR": str(home),
+            # The game counts them too, as it may present a frame without swapping the buffers.
+            "LANTERN_FRAME_RATES": str(home / "frame-rates"),
         }
-        self.rates = home / "fps"
+        self.rates, self.swap_rates = home / "frame-rates", home / "fps"
         self.log = log
         self.started = time.monotonic()
         with log.open("w") as output:
@@ -80,7 +82,9 @@ class Game:
         return int(re.search(r"VmRSS:\s+(\d+) kB", status).group(1)) / 1024
 
     def frame_rates(self):
-        return [float(rate) for rate in self.rates.read_text().split()] if self.rates.exists() else []
+        """The game's own count, or the renderer's count of swaps from a game that keeps none."""
+        rates = self.rates if self.rates.exists() else self.swap_rates
+        return [float(rate) for rate in rates.read_text().split()] if rates.exists() else []
 
     def stop(self):
         self.process.terminate()

@@ -1,7 +1,8 @@
 // window-probe [REMINDER_DELAY...]
 //
 // The smallest game that shows what the real back end does: it prints what it is told, draws a red
-// picture over a green stage, plays sounds, and schedules a reminder for each delay when paused.
+// picture over a green stage, which the wheel turns blue and back, plays sounds, and schedules a reminder
+// for each delay when paused.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -51,11 +52,11 @@ public:
     }
 
 private:
-    static void showPictures() {
+    void showPictures() {
         World& world = engine().world();
         world.camera().backgroundColor = Color::rgb(0x00FF00);
-        auto& picture = world.root().add<SpriteNode>(engine().assets().atlas("Assets/Atlas/video.atlas").find("cat1"));
-        picture.tint = Color::rgb(0xFF0000);
+        _picture = &world.root().add<SpriteNode>(engine().assets().atlas("Assets/Atlas/video.atlas").find("cat1"));
+        _picture->tint = kRed;
     }
 
     void update() {
@@ -72,8 +73,10 @@ private:
                 engine().platform().audio().playSound("coin");
                 engine().platform().audio().playSound("no such sound");
             }
-        if (input.wheel() != 0)
+        if (input.wheel() != 0) {
             fmt::print("wheel {:.0f}\n", input.wheel());
+            _picture->tint = _picture->tint == kRed ? kBlue : kRed;
+        }
         if (input.wasBackPressed()) {
             fmt::print("back\n");
             touchWithTwoFingers();
@@ -86,7 +89,11 @@ private:
         fmt::print("paused\n");
     }
 
+    static constexpr Color kRed = Color::rgb(0xFF0000);
+    static constexpr Color kBlue = Color::rgb(0x0000FF);
+
     std::vector<std::string> _delays;
+    Ref<SpriteNode> _picture;
     Vec2 _size{0, 0};
     int _frames = 0;
 };

@@ -1,5 +1,6 @@
 """The window, sound and reminders, seen through window-probe."""
 
+import re
 import signal
 import time
 from array import array
@@ -9,6 +10,10 @@ from desktop import BUILD, DesktopTest, output_of, wait_for
 
 PROBE = BUILD / "window-probe"
 GREEN = "00FF00"
+RED, BLUE = "[1-9A-F].0000", "0000[1-9A-F]."
+# The window's own OpenGL, which shows only what changed, and SDL's drawing on the processor, which keeps
+# the picture in a texture and shows all of it each time.
+RENDERERS = {"opengl": {}, "software": {"SDL_RENDER_DRIVER": "software"}}
 
 
 class Window(DesktopTest):
@@ -28,18 +33,27 @@ class Window(DesktopTest):
         probe.says("back")
 
     def test_a_wide_window_gets_side_bars_for_mouse_and_fingers_alike(self):
-        probe = self.start(PROBE)
-        probe.says("screen .*")
-        output_of("xdotool", "windowsize", probe.window(), 800, 600)
-        probe.says("screen 450 600")
-        probe.click(275, 50)
-        probe.says("tap 100 50")
-        self.assertEqual([probe.pixel(x, 5) == GREEN for x in (174, 175, 624, 625)], [False, True, True, False])
-        self.assertRegex(probe.pixel(400, 300), "[89A-F].0000")
+        for name, renderer in RENDERERS.items():
+            with self.subTest(name):
+                probe = self.start(PROBE, XDG_DATA_HOME=self.scratch / name, **renderer)
+                probe.says("screen .*")
+                output_of("xdotool", "windowsize", probe.window(), 800, 600)
+                probe.says("screen 450 600")
+                probe.click(275, 50)
+                probe.says("tap 100 50")
+                self.assertEqual([probe.pixel(x, 5) == GREEN for x in (174, 175, 624, 625)], [False, True, True, False])
+                self.assertRegex(probe.pixel(400, 300), RED)
 
-        probe.press("Escape")  # which the probe answers with two fingers
-        probe.says("tap -15 120\\nheld 1")
-        probe.says("tap 305 360\\nheld 0")
+                probe.press("Escape")  # which the probe answers with two fingers
+                probe.says("tap -15 120\\nheld 1")
+                probe.says("tap 305 360\\nheld 0")
+
+                output_of("xdotool", "windowsize", probe.window(), 500, 600)  # a stage of the same size
+                wait_for(lambda: probe.size() == (500, 600), "the new size")
+                time.sleep(0.5)
+                self.assertEqual([probe.pixel(x, 5) == GREEN for x in (24, 25, 474, 475)], [False, True, True, False])
+                self.assertRegex(probe.pixel(250, 300), RED)
+                probe.stop()
 
     def test_runs_no_faster_than_sixty_frames_a_second(self):
         probe = self.start(PROBE)
@@ -83,6 +97,31 @@ class Window(DesktopTest):
         probe.says("resumed")
         time.sleep(0.5)
         self.assertEqual(probe.pixel(5, 5), GREEN, "restored")
+
+    def test_what_changed_under_a_cover_shows_once_uncovered(self):
+        for name, renderer in RENDERERS.items():
+            with self.subTest(name):
+                probe = self.start(PROBE, XDG_DATA_HOME=self.scratch / name, **renderer)
+                probe.says("screen .*")
+                width, height = probe.size()
+                upper, lower = (width // 2 - 17, height // 2 - 60), (width // 2 + 23, height // 2 + 10)
+                self.assertEqual([re.match(RED, probe.pixel(*point)) is not None for point in (upper, lower)], [True] * 2)
+                cover = self.start(PROBE, XDG_DATA_HOME=self.scratch / f"{name}-cover")
+                cover.says("screen .*")
+                left, top = probe.position()
+                cover.move(left, top + height // 2)  # over the lower half of the picture, once its frame
+                cover.move(left, 2 * (top + height // 2) - cover.position()[1])  # is allowed for
+                self.assertEqual(cover.position()[1], top + height // 2)
+
+                probe.click(5, 5, button=5)  # turns the picture blue
+                probe.says("wheel -1")
+                time.sleep(0.5)
+                self.assertRegex(probe.pixel(*upper), BLUE)
+                cover.stop()
+                time.sleep(0.5)
+                self.assertRegex(probe.pixel(*lower), BLUE, "uncovered")
+                self.assertEqual(probe.pixel(5, height - 5), GREEN)
+                probe.stop()
 
     def test_minimised_it_is_paused_and_uses_no_processor(self):
         probe = self.start(PROBE)

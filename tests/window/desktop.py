@@ -67,6 +67,12 @@ class Program:
     def size(self):
         return tuple(map(int, re.search(r"(\d+)x(\d+)", output_of("xdotool", "getwindowgeometry", self.window())).groups()))
 
+    def position(self):
+        return tuple(map(int, re.search(r"Position: (\d+),(\d+)", output_of("xdotool", "getwindowgeometry", self.window())).groups()))
+
+    def move(self, x, y):
+        output_of("xdotool", "windowmove", "--sync", self.window(), x, y)
+
     def click(self, x, y, button=1):
         """At a pixel of the window."""
         output_of("xdotool", "mousemove", "--window", self.window(), x, y, "click", button)

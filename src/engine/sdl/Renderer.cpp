@@ -93,6 +93,7 @@ Renderer::Renderer(Window& window) : _window(window) {
     constexpr int kPageWriters = 4;
     if (_takesMipmaps)
         _pageWriters = std::make_unique<PageWriters>(window.handle(), *_pageCalls, kPageWriters);
+    _backBuffer = BackBuffer::ofSoftwareRenderer(_renderer.get(), window.handle());
 }
 
 Renderer::~Renderer() {
@@ -122,8 +123,57 @@ void Renderer::prepare(std::span<const Texture> pages) {
 void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
     uploadDecoded();
     SDL_Renderer* renderer = _renderer.get();
-    SDL_SetRenderTarget(renderer, keptPicture());
     SDL_Texture* ground = repaintGround(list, groundAreas);
+    if (_backBuffer) {
+        presentOnWindow(list, areas, ground);
+    } else {
+        SDL_SetRenderTarget(renderer, keptPicture());
+        paint(list, areas, ground);
+        SDL_SetRenderTarget(renderer, nullptr);
+        presentAgain();
+    }
+    // Decoding leaves free room scattered through the heaps of the main and the decoding threads, and
+    // the heaps keep it, since the room that a frame needs at their top is never given back.
+    if (_decoding.empty() && std::exchange(_hasDecoded, false))
+        malloc_trim(0);
+}
+
+bool Renderer::hasLostPicture() const {
+    return _backBuffer && (!_isDrawn || !_backBuffer->fits());
+}
+
+void Renderer::windowResized() {
+    if (_backBuffer)
+        _backBuffer->windowResized();
+}
+
+void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground) {
+    SDL_Renderer* renderer = _renderer.get();
+    const bool isWhole = hasLostPicture();
+    if (isWhole) {
+        if (!_backBuffer->fits())
+            _backBuffer->fitWindow();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        setColor(kSideBarColor);
+        SDL_RenderClear(renderer);
+        _isDrawn = true;
+    }
+    // SDL moves the fingers' positions by the viewport too, so the viewport is the stage only while drawing.
+    const RectInt stage = _window.stage();
+    const SDL_Rect viewport = toSdl(stage);
+    SDL_RenderSetViewport(renderer, &viewport);
+    paint(list, areas, ground);
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+    if (isWhole)
+        _backBuffer->showAll();
+    else
+        for (const RectInt& area : areas)
+            _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
+}
+
+void Renderer::paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground) {
+    SDL_Renderer* renderer = _renderer.get();
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
@@ -132,15 +182,14 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
-    presentAgain();
-    // Decoding leaves free room scattered through the heaps of the main and the decoding threads, and
-    // the heaps keep it, since the room that a frame needs at their top is never given back.
-    if (_decoding.empty() && std::exchange(_hasDecoded, false))
-        malloc_trim(0);
 }
 
 void Renderer::presentAgain() {
+    if (_backBuffer) {
+        if (!hasLostPicture()) // or the next present() draws it all
+            _backBuffer->showAll();
+        return;
+    }
     if (!_kept)
         return;
     SDL_Renderer* renderer = _renderer.get();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Halving.h"
+#include "engine/sdl/BackBuffer.h"
 #include "engine/sdl/PageWriters.h"
 #include "engine/sdl/Sdl.h"
 
@@ -10,8 +11,10 @@ namespace lk::sdl {
 
 class Window;
 
-/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from. It keeps
-/// the picture of the stage too, so that a frame need only draw what changed on it.
+/// Shows draw lists in a window, and keeps a copy of each texture where it can be drawn from. A frame
+/// need only draw what changed on the stage: a software OpenGL draws that straight on the window's back
+/// buffer, which keeps the rest, and copies only the changed parts to the window. Anything else keeps the
+/// stage's picture in a texture, which every frame copies to the window whole.
 class Renderer : public Object {
 public:
     explicit Renderer(Window& window);
@@ -20,17 +23,26 @@ public:
     /// Starts decoding the pages side by side, each with its smaller copies, and returns. Each is uploaded
     /// by the first present() after its decoding ends, or waited for where it is drawn before.
     void prepare(std::span<const Texture> pages);
-    /// Draws what `list` paints inside `areas` of the stage over the kept picture, and shows it. The
+    /// Draws what `list` paints inside `areas` of the stage over the last picture, and shows it. The
     /// picture of the list's ground layer is kept apart and painted again inside `groundAreas`, which
     /// lie within `areas`; the rest starts from a copy of it. A stage of a new size starts new pictures,
-    /// which both kinds of area must then cover. Throws when a page turns out damaged.
+    /// which both kinds of area must then cover, and so does a window that has lost its picture. Throws
+    /// when a page turns out damaged.
     void present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas);
-    /// Shows the kept picture again, for a window that has been uncovered.
+    /// Shows the last picture again, for a window that has been uncovered.
     void presentAgain();
+    /// True when the window no longer holds the last picture, as after a change of its size, so that
+    /// the next present() must draw all of the stage.
+    bool hasLostPicture() const;
+    /// To be called on each change of the window's size, which the last frame may not have seen.
+    void windowResized();
 
 private:
     struct Upload;
 
+    void presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
+    /// Paints `areas` of the stage from the ground's picture and what lies above it.
+    void paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
     SDL_Texture* keptPicture();
     /// The ground layer's picture, painted again inside `areas`.
     SDL_Texture* repaintGround(const DrawList& list, std::span<const RectInt> areas);
@@ -51,6 +63,10 @@ private:
     bool _takesMipmaps = false;
     std::unique_ptr<PageCalls> _pageCalls;
     std::unique_ptr<PageWriters> _pageWriters;
+    /// Null where the stage's picture is kept in `_kept` instead.
+    std::unique_ptr<BackBuffer> _backBuffer;
+    /// Whether the back buffer holds the last picture, as long as it keeps its size.
+    bool _isDrawn = false;
     Owned<SDL_Texture, SDL_DestroyTexture> _kept;
     Vec2i _keptSize{};
     /// What the draw list's ground layer paints over the background, by itself.

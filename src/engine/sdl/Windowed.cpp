@@ -7,8 +7,40 @@
 #include "engine/sdl/WindowPlatform.h"
 #include "engine/services/Assets.h"
 
+#include <cstdio>
+
 namespace lk::sdl {
 namespace {
+
+/// For measuring: where LANTERN_FRAME_RATES names a file, about once a second a line is added to it with
+/// the frames presented a second since the line before. A second in which none was presented adds none.
+class FrameRates {
+public:
+    FrameRates() {
+        if (const char* path = std::getenv("LANTERN_FRAME_RATES"); path && *path)
+            _file.reset(std::fopen(path, "a"));
+    }
+
+    void presented() {
+        if (!_file)
+            return;
+        ++_frames;
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = now - _since;
+        if (elapsed.count() < 1)
+            return;
+        if (_since != std::chrono::steady_clock::time_point())
+            std::fprintf(_file.get(), "%.2f\n", _frames / elapsed.count());
+        std::fflush(_file.get());
+        _frames = 0;
+        _since = now;
+    }
+
+private:
+    std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })> _file;
+    int _frames = 0;
+    std::chrono::steady_clock::time_point _since;
+};
 
 /// Drives an engine at sixty frames a second while its window is on the screen, and sleeps while not.
 /// A frame draws only where its picture differs from the last one, and shows nothing new when it
@@ -54,12 +86,17 @@ private:
 
     void draw() {
         _engine.draw(_list);
+        if (_platform.renderer().hasLostPicture())
+            _damage.forget();
         _damage.compare(_list, _platform.window().stage().size());
         if (!_damage.areas().empty())
             _platform.renderer().present(_list, _damage.areas(), _damage.groundAreas());
         else if (_mustPresent)
             _platform.renderer().presentAgain();
+        else
+            return;
         _mustPresent = false;
+        _frameRates.presented();
     }
 
     void pause() {
@@ -94,7 +131,11 @@ private:
         case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; break;
         case SDL_APP_DIDENTERFOREGROUND: _isInBackground = false; break;
         case SDL_RENDER_TARGETS_RESET: _damage.forget(); break;
-        case SDL_WINDOWEVENT: _mustPresent = _mustPresent || isAskingToBeDrawn(event.window.event); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                _platform.renderer().windowResized();
+            _mustPresent = _mustPresent || isAskingToBeDrawn(event.window.event);
+            break;
         }
     }
 
@@ -118,6 +159,7 @@ private:
     DrawList _list;
     Damage _damage;
     bool _mustPresent = true;
+    FrameRates _frameRates;
     Clock::time_point _nextFrameAt;
     bool _isInBackground = false;
 };
