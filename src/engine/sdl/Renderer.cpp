@@ -127,8 +127,8 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std
     if (_backBuffer) {
         presentOnWindow(list, areas, ground);
     } else {
-        SDL_SetRenderTarget(renderer, keptPicture());
-        paint(list, areas, ground);
+        SDL_SetRenderTarget(renderer, stagePicture(_kept));
+        paintAreas(list, areas, DrawList::Layers::kAboveGround, ground);
         SDL_SetRenderTarget(renderer, nullptr);
         presentAgain();
     }
@@ -162,7 +162,7 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
     const RectInt stage = _window.stage();
     const SDL_Rect viewport = toSdl(stage);
     SDL_RenderSetViewport(renderer, &viewport);
-    paint(list, areas, ground);
+    paintAreas(list, areas, DrawList::Layers::kAboveGround, ground);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderFlush(renderer);
     if (isWhole)
@@ -172,13 +172,19 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
             _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
 }
 
-void Renderer::paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground) {
+void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,
+                          SDL_Texture* ground) {
     SDL_Renderer* renderer = _renderer.get();
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
-        SDL_RenderCopy(renderer, ground, &rect, &rect);
-        _part.beginPart(list, area, DrawList::Layers::kAboveGround);
+        if (ground) {
+            SDL_RenderCopy(renderer, ground, &rect, &rect);
+        } else {
+            setColor(list.background());
+            SDL_RenderFillRect(renderer, &rect);
+        }
+        _part.beginPart(list, area, layers);
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
@@ -190,7 +196,7 @@ void Renderer::presentAgain() {
             _backBuffer->showAll();
         return;
     }
-    if (!_kept)
+    if (!_kept.texture)
         return;
     SDL_Renderer* renderer = _renderer.get();
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -198,50 +204,34 @@ void Renderer::presentAgain() {
     SDL_RenderClear(renderer);
     // The stage is not made SDL's viewport, because SDL would then rescale the fingers' positions too.
     const SDL_Rect stage = toSdl(_window.stage());
-    SDL_RenderCopy(renderer, _kept.get(), nullptr, &stage);
+    SDL_RenderCopy(renderer, _kept.texture.get(), nullptr, &stage);
     SDL_RenderPresent(renderer);
 }
 
-SDL_Texture* Renderer::keptPicture() {
+SDL_Texture* Renderer::stagePicture(StagePicture& picture) {
     const Vec2i size = _window.stage().size();
-    if (!_kept || size != _keptSize) {
-        _kept.reset(required(
+    if (!picture.texture || size != picture.size) {
+        picture.texture.reset(required(
             SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
             "The display cannot hold the picture of the game"));
-        _keptSize = size;
+        picture.size = size;
         // Copied as it is, pixel for pixel.
-        SDL_SetTextureBlendMode(_kept.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_kept.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeNearest);
     }
-    return _kept.get();
+    return picture.texture.get();
 }
 
 SDL_Texture* Renderer::repaintGround(const DrawList& list, std::span<const RectInt> areas) {
     SDL_Renderer* renderer = _renderer.get();
-    const Vec2i size = _window.stage().size();
-    if (!_ground || size != _groundSize) {
-        _ground.reset(
-            required(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                     "The display cannot hold the picture of the game"));
-        _groundSize = size;
-        SDL_SetTextureBlendMode(_ground.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(_ground.get(), SDL_ScaleModeNearest);
-    }
+    SDL_Texture* const ground = stagePicture(_ground);
     if (areas.empty())
-        return _ground.get();
+        return ground;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, _ground.get());
-    for (const RectInt& area : areas) {
-        const SDL_Rect rect = toSdl(area);
-        SDL_RenderSetClipRect(renderer, &rect);
-        setColor(list.background());
-        SDL_RenderFillRect(renderer, &rect);
-        _part.beginPart(list, area, DrawList::Layers::kGround);
-        for (const DrawList::Batch& batch : _part.batches())
-            draw(_part, batch);
-    }
+    SDL_SetRenderTarget(renderer, ground);
+    paintAreas(list, areas, DrawList::Layers::kGround, nullptr);
     SDL_SetRenderTarget(renderer, target);
-    return _ground.get();
+    return ground;
 }
 
 void Renderer::draw(const DrawList& list, const DrawList::Batch& batch) {

@@ -39,11 +39,18 @@ public:
 
 private:
     struct Upload;
+    /// A picture of the whole stage that is drawn into and copied pixel for pixel.
+    struct StagePicture {
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        Vec2i size{};
+    };
 
     void presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
-    /// Paints `areas` of the stage from the ground's picture and what lies above it.
-    void paint(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
-    SDL_Texture* keptPicture();
+    /// Paints `areas` with what `layers` of `list` paint inside them, over a copy of `ground` there or,
+    /// without one, over the background.
+    void paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers, SDL_Texture* ground);
+    /// `picture`'s texture, made again when the stage has changed its size.
+    SDL_Texture* stagePicture(StagePicture& picture);
     /// The ground layer's picture, painted again inside `areas`.
     SDL_Texture* repaintGround(const DrawList& list, std::span<const RectInt> areas);
     void uploadDecoded();
@@ -67,11 +74,9 @@ private:
     std::unique_ptr<BackBuffer> _backBuffer;
     /// Whether the back buffer holds the last picture, as long as it keeps its size.
     bool _isDrawn = false;
-    Owned<SDL_Texture, SDL_DestroyTexture> _kept;
-    Vec2i _keptSize{};
+    StagePicture _kept;
     /// What the draw list's ground layer paints over the background, by itself.
-    Owned<SDL_Texture, SDL_DestroyTexture> _ground;
-    Vec2i _groundSize{};
+    StagePicture _ground;
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
     /// Whose pages are still being decoded.
