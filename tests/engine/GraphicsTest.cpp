@@ -292,6 +292,35 @@ TEST_F(Damaged, TheGroundLayerIsPaintedAgainOnlyWhereItChanged) {
     EXPECT_TRUE(covers(groundAreas(), screen)) << "a new background";
 }
 
+TEST(JoinedAreas, CloseOnesBecomeTheirBoxWhereItHoldsLittleMoreAndStillDoNotOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<RectInt> rects;
+        int spare;
+        std::vector<RectInt> joined;
+    };
+    const RectInt left{0, 0, 16, 16};
+    const RectInt right{32, 0, 16, 16};
+    const RectInt between{16, 12, 16, 16}; // reaches into the box of the two
+    const std::vector<Case> cases{
+        {"side by side", {{0, 0, 16, 16}, {16, 0, 16, 16}}, 0, {{0, 0, 32, 16}}},
+        {"side by side, uneven", {{0, 0, 16, 16}, {16, 0, 16, 32}}, 255, {{0, 0, 16, 16}, {16, 0, 16, 32}}},
+        {"side by side, uneven, worth it", {{0, 0, 16, 16}, {16, 0, 16, 32}}, 256, {{0, 0, 32, 32}}},
+        {"far apart", {{0, 0, 16, 16}, {200, 100, 16, 16}}, 4096, {{0, 0, 16, 16}, {200, 100, 16, 16}}},
+        {"corner to corner", {{0, 0, 16, 16}, {16, 16, 16, 16}}, 511, {{0, 0, 16, 16}, {16, 16, 16, 16}}},
+        {"corner to corner, worth it", {{0, 0, 16, 16}, {16, 16, 16, 16}}, 512, {{0, 0, 32, 32}}},
+        {"a third in the box", {left, right, between}, 288, {{0, 0, 48, 28}}},
+        {"a third in the box, growing it too much", {left, right, between}, 287, {left, right, between}},
+        {"a chain, joined one after another", {{0, 0, 16, 16}, {16, 0, 16, 16}, {32, 0, 16, 16}}, 0, {{0, 0, 48, 16}}},
+        {"none", {}, 100, {}},
+    };
+    for (const Case& test : cases) {
+        std::vector<RectInt> rects = test.rects;
+        Damage::join(rects, test.spare);
+        EXPECT_TRUE(std::ranges::is_permutation(rects, test.joined)) << test.what;
+    }
+}
+
 TEST(GroundLayer, HoldsTheSpritesBelowTheOrderGivenAndEndsABatchOfTheirs) {
     Texture texture({2, 2});
     const Sprite sprite{.texture = &texture,

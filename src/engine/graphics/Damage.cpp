@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace lk {
 namespace {
@@ -22,23 +23,12 @@ std::uint64_t hashOf(const void* bytes, std::size_t size) {
     return hash;
 }
 
-/// The positions, in `sequence`, of one of its longest strictly increasing subsequences.
-std::vector<int> longestRise(std::span<const int> sequence) {
-    std::vector<int> tails; // positions; the values there rise
-    std::vector<int> before(sequence.size(), -1);
-    for (int at = 0; at < static_cast<int>(sequence.size()); ++at) {
-        const auto place = std::ranges::lower_bound(tails, sequence[at], {}, [&](int i) { return sequence[i]; });
-        if (place != tails.begin())
-            before[at] = *(place - 1);
-        if (place == tails.end())
-            tails.push_back(at);
-        else
-            *place = at;
-    }
-    std::vector<int> rise(tails.size());
-    for (int at = tails.empty() ? -1 : tails.back(), i = static_cast<int>(rise.size()); at >= 0; at = before[at])
-        rise[--i] = at;
-    return rise;
+long pixelsOf(const RectInt& rect) {
+    return static_cast<long>(rect.width) * rect.height;
+}
+
+RectInt boxAround(const RectInt& a, const RectInt& b) {
+    return RectInt::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
 }
 
 } // namespace
@@ -67,10 +57,13 @@ void Damage::compare(const DrawList& list, Vec2i size) {
         // The ground and what lies above it are compared apart: where neither changed, the ground's
         // picture is the same and the same triangles are drawn over it in the same order.
         if (_ground != _lastGround || !std::ranges::equal(_shapes, _last)) {
-            const std::span<const Shape> last = _last;
-            const std::span<const Shape> shapes = _shapes;
-            markChanges(last.first(_lastGround), shapes.first(_ground), _isGroundDamaged);
-            markChanges(last.subspan(_lastGround), shapes.subspan(_ground), _isDamaged);
+            hash();
+            const Run last{_last, _lastHashes};
+            const Run shapes{_shapes, _hashes};
+            markChanges({last.shapes.first(_lastGround), last.hashes.first(_lastGround)},
+                        {shapes.shapes.first(_ground), shapes.hashes.first(_ground)}, _isGroundDamaged);
+            markChanges({last.shapes.subspan(_lastGround), last.hashes.subspan(_lastGround)},
+                        {shapes.shapes.subspan(_ground), shapes.hashes.subspan(_ground)}, _isDamaged);
             for (std::size_t i = 0; i < blockCount; ++i)
                 if (_isGroundDamaged[i])
                     _isDamaged[i] = true;
@@ -78,33 +71,37 @@ void Damage::compare(const DrawList& list, Vec2i size) {
     }
     collectAreas(size, _isDamaged, _areas);
     collectAreas(size, _isGroundDamaged, _groundAreas);
+    join(_areas, kPixelsWorthAnArea);
 
     _size = size;
     _background = list.background();
     std::swap(_last, _shapes);
+    std::swap(_lastHashes, _hashes);
+    _hashes.clear();
     _lastGround = _ground;
 }
 
 void Damage::forget() {
     _size = {};
     _last.clear();
+    _lastHashes.clear();
     _lastGround = 0;
 }
 
-void Damage::markChanges(std::span<const Shape> last, std::span<const Shape> shapes, Blocks& blocks) const {
-    if (std::ranges::equal(shapes, last))
+void Damage::markChanges(Run last, Run shapes, Blocks& blocks) {
+    if (std::ranges::equal(shapes.shapes, last.shapes))
         return;
-    const std::vector<int> kept = match(last, shapes);
-    std::vector<bool> isKept(last.size(), false);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (kept[i] < 0)
-            mark(shapes[i], blocks);
+    match(last, shapes);
+    _isTaken.assign(last.shapes.size(), false);
+    for (std::size_t i = 0; i < shapes.shapes.size(); ++i) {
+        if (_kept[i] < 0)
+            mark(shapes.shapes[i], blocks);
         else
-            isKept[kept[i]] = true;
+            _isTaken[_kept[i]] = true;
     }
-    for (std::size_t i = 0; i < last.size(); ++i)
-        if (!isKept[i])
-            mark(last[i], blocks);
+    for (std::size_t i = 0; i < last.shapes.size(); ++i)
+        if (!_isTaken[i])
+            mark(last.shapes[i], blocks);
 }
 
 void Damage::gather(const DrawList& list) {
@@ -127,34 +124,40 @@ void Damage::gather(const DrawList& list) {
     }
 }
 
-std::vector<int> Damage::match(std::span<const Shape> last, std::span<const Shape> shapes) {
-    // Hashed only now, as most frames of a still picture end at comparing the bytes.
-    const auto hashAll = [](std::span<const Shape> all) {
-        std::vector<std::uint64_t> hashes(all.size());
-        std::ranges::transform(all, hashes.begin(), [](const Shape& shape) { return hashOf(&shape, sizeof shape); });
-        return hashes;
+void Damage::hash() {
+    const auto hashAll = [](std::span<const Shape> shapes, std::vector<std::uint64_t>& hashes) {
+        hashes.resize(shapes.size());
+        std::ranges::transform(shapes, hashes.begin(), [](const Shape& shape) { return hashOf(&shape, sizeof shape); });
     };
-    const std::vector<std::uint64_t> lastHashes = hashAll(last);
-    const std::vector<std::uint64_t> newHashes = hashAll(shapes);
+    // Hashed only now, as most frames of a still picture end at comparing the bytes; this frame's
+    // hashes then serve the next one too.
+    if (_lastHashes.size() != _last.size())
+        hashAll(_last, _lastHashes);
+    hashAll(_shapes, _hashes);
+}
 
-    // The old shapes by hash, and within one hash in their order, so that repeats pair off in order.
-    std::vector<int> byHash(last.size());
-    for (int i = 0; i < static_cast<int>(byHash.size()); ++i)
-        byHash[i] = i;
-    std::ranges::sort(byHash, {}, [&](int i) { return std::pair(lastHashes[i], i); });
-    std::vector<bool> isTaken(last.size(), false);
+void Damage::match(Run last, Run shapes) {
+    // The old shapes in a hash table, each chain in their order, so that repeats pair off in order.
+    const std::size_t bucketCount = std::bit_ceil(2 * last.shapes.size() + 1);
+    const std::uint64_t toBucket = bucketCount - 1;
+    _buckets.assign(bucketCount, -1);
+    _chained.assign(last.shapes.size(), -1);
+    for (int i = static_cast<int>(last.shapes.size()) - 1; i >= 0; --i) {
+        int& first = _buckets[last.hashes[i] & toBucket];
+        _chained[i] = std::exchange(first, i);
+    }
+    _isTaken.assign(last.shapes.size(), false);
 
-    std::vector<int> found(shapes.size(), -1);
-    std::vector<int> foundAt; // the new shapes that found an old one
-    std::vector<int> oldOrder;
-    for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
-        auto candidate = std::ranges::lower_bound(byHash, newHashes[i], {}, [&](int old) { return lastHashes[old]; });
-        for (; candidate != byHash.end() && lastHashes[*candidate] == newHashes[i]; ++candidate) {
-            if (!isTaken[*candidate] && last[*candidate] == shapes[i]) {
-                isTaken[*candidate] = true;
-                found[i] = *candidate;
-                foundAt.push_back(i);
-                oldOrder.push_back(*candidate);
+    _kept.assign(shapes.shapes.size(), -1);
+    _foundAt.clear();
+    _oldOrder.clear();
+    for (int i = 0; i < static_cast<int>(shapes.shapes.size()); ++i) {
+        const std::uint64_t hash = shapes.hashes[i];
+        for (int old = _buckets[hash & toBucket]; old >= 0; old = _chained[old]) {
+            if (!_isTaken[old] && last.hashes[old] == hash && last.shapes[old] == shapes.shapes[i]) {
+                _isTaken[old] = true;
+                _foundAt.push_back(i);
+                _oldOrder.push_back(old);
                 break;
             }
         }
@@ -162,10 +165,61 @@ std::vector<int> Damage::match(std::span<const Shape> last, std::span<const Shap
 
     // Of those found, the most that keep their order stay; the others have moved in front of or
     // behind something, and must be drawn again.
-    std::vector<int> kept(shapes.size(), -1);
-    for (const int at : longestRise(oldOrder))
-        kept[foundAt[at]] = found[foundAt[at]];
-    return kept;
+    findLongestRise();
+    for (const int at : _rise)
+        _kept[_foundAt[at]] = _oldOrder[at];
+}
+
+void Damage::findLongestRise() {
+    const std::span<const int> sequence = _oldOrder;
+    _tails.clear(); // positions; the values there rise
+    _before.assign(sequence.size(), -1);
+    for (int at = 0; at < static_cast<int>(sequence.size()); ++at) {
+        const auto place = std::ranges::lower_bound(_tails, sequence[at], {}, [&](int i) { return sequence[i]; });
+        if (place != _tails.begin())
+            _before[at] = *(place - 1);
+        if (place == _tails.end())
+            _tails.push_back(at);
+        else
+            *place = at;
+    }
+    _rise.resize(_tails.size());
+    for (int at = _tails.empty() ? -1 : _tails.back(), i = static_cast<int>(_rise.size()); at >= 0; at = _before[at])
+        _rise[--i] = at;
+}
+
+void Damage::join(std::vector<RectInt>& rects, int spare) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            RectInt box = boxAround(rects[i], rects[j]);
+            if (pixelsOf(box) - pixelsOf(rects[i]) - pixelsOf(rects[j]) > spare)
+                continue;
+            // What the box reaches into goes in too, which may grow the box, until it grows no more.
+            long held = 0;
+            long joined = 0;
+            for (bool grew = true; grew;) {
+                grew = false;
+                held = 0;
+                joined = -1;
+                for (const RectInt& other : rects) {
+                    if (!box.overlaps(other))
+                        continue;
+                    const RectInt larger = boxAround(box, other);
+                    grew = grew || larger != box;
+                    box = larger;
+                    held += pixelsOf(other);
+                    ++joined;
+                }
+            }
+            if (pixelsOf(box) - held > spare * joined)
+                continue;
+            std::erase_if(rects, [&](const RectInt& other) { return box.overlaps(other); });
+            rects.push_back(box);
+            // The box may now be worth joining with any of the others.
+            i = static_cast<std::size_t>(-1);
+            break;
+        }
+    }
 }
 
 void Damage::mark(const Shape& shape, Blocks& blocks) const {

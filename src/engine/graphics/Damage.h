@@ -18,6 +18,9 @@ class Damage {
 public:
     /// The side of a block, in pixels.
     static constexpr int kBlock = 16;
+    /// Each area painted again costs the driver some state changes and the renderer its triangles, about
+    /// what painting this many pixels more costs; so areas that lie closer are joined.
+    static constexpr int kPixelsWorthAnArea = 8 * kBlock * kBlock;
 
     /// Compares `list`, for a screen of `size` pixels, with the list of the last call, and keeps what it
     /// needs of it for the next. All is damaged the first time, after forget(), and when the size or the
@@ -30,6 +33,11 @@ public:
     std::span<const RectInt> areas() const { return _areas; }
     /// Likewise, where the ground layer alone paints differently; they lie within areas().
     std::span<const RectInt> groundAreas() const { return _groundAreas; }
+
+    /// Joins rectangles that lie close, where each one fewer is worth `spare` pixels more: two of them, with
+    /// every other that their bounding box reaches into, become that box, if it holds at most `spare`
+    /// pixels per rectangle saved that none of them held. Rectangles that did not overlap still do not.
+    static void join(std::vector<RectInt>& rects, int spare);
 
 private:
     /// What decides a triangle's pixels. Packed, so that two can be compared and hashed as bytes.
@@ -44,11 +52,21 @@ private:
 
     using Blocks = std::vector<bool>; ///< whether each is damaged, row by row
 
+    /// A run of shapes with their hashes, which are made when first needed.
+    struct Run {
+        std::span<const Shape> shapes;
+        std::span<const std::uint64_t> hashes;
+    };
+
     void gather(const DrawList& list);
+    /// Hashes the shapes of this frame and, where the last frame did not, of the last.
+    void hash();
     /// Marks where `shapes` paint otherwise than `last` did.
-    void markChanges(std::span<const Shape> last, std::span<const Shape> shapes, Blocks& blocks) const;
-    /// For each new shape, the old one that it repeats in the same order, or -1.
-    static std::vector<int> match(std::span<const Shape> last, std::span<const Shape> shapes);
+    void markChanges(Run last, Run shapes, Blocks& blocks);
+    /// Leaves in `_kept`, for each new shape, the old one that it repeats in the same order, or -1.
+    void match(Run last, Run shapes);
+    /// Leaves in `_rise` the positions in `_oldOrder` of one of its longest strictly increasing runs.
+    void findLongestRise();
     void mark(const Shape& shape, Blocks& blocks) const;
     void collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const;
 
@@ -56,6 +74,8 @@ private:
     Color _background;
     std::vector<Shape> _last;
     std::vector<Shape> _shapes;
+    std::vector<std::uint64_t> _lastHashes; ///< empty until needed
+    std::vector<std::uint64_t> _hashes;
     /// How many of the first shapes of each form the ground layer.
     std::size_t _lastGround = 0;
     std::size_t _ground = 0;
@@ -65,6 +85,17 @@ private:
     Blocks _isGroundDamaged;
     std::vector<RectInt> _areas;
     std::vector<RectInt> _groundAreas;
+
+    // Kept from frame to frame only for their storage.
+    std::vector<int> _buckets; ///< of a hash table of the old shapes: the first of each chain, or -1
+    std::vector<int> _chained; ///< for each old shape, the next one in its chain, or -1
+    std::vector<bool> _isTaken;
+    std::vector<int> _foundAt;  ///< the new shapes that found an old one
+    std::vector<int> _oldOrder; ///< the old shape that each of those found
+    std::vector<int> _tails;
+    std::vector<int> _before;
+    std::vector<int> _rise;
+    std::vector<int> _kept;
 };
 
 } // namespace lk

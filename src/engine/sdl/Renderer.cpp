@@ -1,6 +1,7 @@
 #include "engine/sdl/Renderer.h"
 
 #include "engine/graphics/AtlasFormat.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Texture.h"
 #include "engine/sdl/Window.h"
 
@@ -165,11 +166,17 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
     paintAreas(list, areas, DrawList::Layers::kAboveGround, ground);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderFlush(renderer);
-    if (isWhole)
+    if (isWhole) {
         _backBuffer->showAll();
-    else
-        for (const RectInt& area : areas)
-            _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
+        return;
+    }
+    // Each copy is a round trip to the X server, which costs the game about what copying some thousands
+    // of pixels more does; the back buffer holds the picture everywhere, so a larger copy shows the same.
+    constexpr int kPixelsWorthACopy = 4096;
+    _copies.assign(areas.begin(), areas.end());
+    Damage::join(_copies, kPixelsWorthACopy);
+    for (const RectInt& area : _copies)
+        _backBuffer->show({area.x + stage.x, area.y + stage.y, area.width, area.height});
 }
 
 void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,

@@ -79,6 +79,8 @@ private:
     StagePicture _ground;
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
+    /// The parts of the back buffer copied to the window.
+    std::vector<RectInt> _copies;
     /// Whose pages are still being decoded.
     std::vector<Upload*> _decoding;
     /// Whether pages have been decoded since the heap was last trimmed.
