@@ -1,3 +1,5 @@
+#include "engine/core/Engine.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/DrawList.h"
 #include "foundation/Defines.h"
 #include "foundation/GameFacade.h"
@@ -36,6 +38,33 @@ void BusyFrame(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.vertices().size());
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);
+
+/// The same frames, compared with the frame before and cut into the parts that a window paints again.
+void BusyFrameCompared(benchmark::State& state) {
+    constexpr double kSecondsToFillUp = 20;
+    GameDriver game(furnishedRestaurant(kHighestLevel));
+    GameFacade::vDiner->setTurboMode(true);
+    game.run(kSecondsToFillUp);
+
+    DrawList list;
+    DrawList part;
+    Damage damage;
+    double areas = 0;
+    double triangles = 0;
+    for ([[maybe_unused]] const auto _ : state) {
+        game.step();
+        engine().draw(list);
+        damage.compare(list, Vec2i(engine().screen().size));
+        for (const RectInt& area : damage.areas()) {
+            part.beginPart(list, area, DrawList::Layers::kAboveGround);
+            triangles += static_cast<double>(part.indices().size()) / 3;
+        }
+        areas += static_cast<double>(damage.areas().size());
+    }
+    state.counters["areas"] = benchmark::Counter(areas, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BusyFrameCompared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);
 
 /// From 09:00 to 22:00 at 60 frames a second, saving to a real file and drawing nothing.
 void BusinessDay(benchmark::State& state) {
