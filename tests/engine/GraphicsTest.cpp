@@ -292,6 +292,49 @@ TEST_F(Damaged, TheGroundLayerIsPaintedAgainOnlyWhereItChanged) {
     EXPECT_TRUE(covers(groundAreas(), screen)) << "a new background";
 }
 
+TEST(Parts, WhatPaintsOtherPixelsIsDrawnInFewerBatchesWithTheSamePixels) {
+    Texture red({1, 1});
+    red.write({0, 0, 1, 1}, std::array<std::uint8_t, 4>{255, 0, 0, 128});
+    Texture green({1, 1});
+    green.write({0, 0, 1, 1}, std::array<std::uint8_t, 4>{0, 255, 0, 128});
+    struct Square {
+        const Texture* texture;
+        float x;
+        bool isClipped = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Square> squares;
+        std::size_t batches;
+    };
+    const std::vector<Case> cases{
+        {"apart", {{&red, 0}, {&green, 20}, {&red, 40}}, 2},
+        {"each over the one before", {{&red, 0}, {&green, 5}, {&red, 10}}, 3},
+        {"the third apart from the second", {{&red, 0}, {&green, 5}, {&red, 40}}, 2},
+        {"plain colour between", {{&red, 0}, {nullptr, 20}, {&red, 40}, {nullptr, 60}}, 2},
+        {"another clip", {{&red, 0}, {&green, 20}, {&red, 40, true}}, 3},
+        {"not joined past what it lies over, but past what it does not",
+         {{&red, 0}, {&green, 20}, {nullptr, 42}, {&red, 40}, {&green, 60}},
+         4},
+    };
+    constexpr Vec2i kSize{80, 16};
+    for (const Case& test : cases) {
+        DrawList list;
+        list.begin(kSize, kBlack);
+        for (const Square& square : test.squares) {
+            if (square.isClipped)
+                list.pushClip({0, 0, 45, 16});
+            list.addQuad(square.texture, {}, {square.x, 2, 10, 10}, kWholeTexture, {0.2F, 0.4F, 1, 0.5F});
+            if (square.isClipped)
+                list.popClip();
+        }
+        DrawList part;
+        part.beginPart(list, {0, 0, kSize.x, kSize.y});
+        EXPECT_EQ(part.batches().size(), test.batches) << test.what;
+        EXPECT_TRUE(Picture(part, kSize) == Picture(list, kSize)) << test.what;
+    }
+}
+
 TEST(JoinedAreas, CloseOnesBecomeTheirBoxWhereItHoldsLittleMoreAndStillDoNotOverlap) {
     struct Case {
         const char* what;

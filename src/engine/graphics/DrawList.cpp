@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include <limits>
+
 namespace lk {
 namespace {
 
@@ -39,30 +41,76 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
     const Rect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
                       static_cast<float>(area.height)};
     begin(within.max(), whole._background);
-    _clips.assign(1, within);
+    // The triangles of each batch that reach into the area form a group. Each call to draw costs the
+    // driver a change of its state, so a group joins an earlier run of its texture and clip, if every
+    // run after that one paints other pixels: the order of what paints other pixels does not matter.
+    _groups.clear();
+    _runs.clear();
+    _reaching.clear();
     for (const Batch& batch : whole.batches(layers)) {
         const Rect clip = batch.clip.intersection(within);
         if (clip.width <= 0 || clip.height <= 0)
             continue;
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
+        const std::size_t first = _reaching.size();
         const auto indices = std::span(whole._indices).subspan(batch.firstIndex, batch.indexCount);
         for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const Vertex& a = whole._vertices[indices[i]];
-            const Vertex& b = whole._vertices[indices[i + 1]];
-            const Vertex& c = whole._vertices[indices[i + 2]];
-            const Rect bounds = Rect::between(glm::min(a.position, glm::min(b.position, c.position)),
-                                              glm::max(a.position, glm::max(b.position, c.position)));
+            const Vec2 a = whole._vertices[indices[i]].position;
+            const Vec2 b = whole._vertices[indices[i + 1]].position;
+            const Vec2 c = whole._vertices[indices[i + 2]].position;
             // A pixel to spare, as the rasteriser rounds the corners.
             constexpr float kMargin = 1;
-            if (!Rect{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin, bounds.height + 2 * kMargin}
-                     .overlaps(clip))
+            const Vec2 min = glm::min(a, glm::min(b, c)) - kMargin;
+            const Vec2 max = glm::max(a, glm::max(b, c)) + kMargin;
+            if (!Rect::between(min, max).overlaps(clip))
                 continue;
-            const int first = static_cast<int>(_vertices.size());
-            _vertices.insert(_vertices.end(), {a, b, c});
-            _clips.back() = clip;
-            addTriangle(batch.texture, first, first + 1, first + 2);
+            _reaching.push_back(batch.firstIndex + static_cast<int>(i));
+            low = glm::min(low, min);
+            high = glm::max(high, max);
+        }
+        if (_reaching.size() == first)
+            continue;
+        // Where it can paint, with the rounding of the clip to whole pixels.
+        const Rect grown{clip.x - 1, clip.y - 1, clip.width + 2, clip.height + 2};
+        const Rect reach = Rect::between(low, high).intersection(grown);
+        const int groupAt = static_cast<int>(_groups.size());
+        _groups.push_back({static_cast<int>(first), static_cast<int>(_reaching.size() - first), -1});
+        Run* const into = runToJoin(batch.texture, clip, reach);
+        if (!into) {
+            _runs.push_back({batch.texture, clip, reach, groupAt, groupAt});
+            continue;
+        }
+        _groups[into->lastGroup].next = groupAt;
+        into->lastGroup = groupAt;
+        into->reach = Rect::between(glm::min(into->reach.min(), reach.min()), glm::max(into->reach.max(), reach.max()));
+    }
+    for (const Run& run : _runs) {
+        _clips.back() = run.clip;
+        for (int at = run.firstGroup; at >= 0; at = _groups[at].next) {
+            const Group& group = _groups[at];
+            for (const int start : std::span(_reaching).subspan(group.first, group.count)) {
+                const int first = static_cast<int>(_vertices.size());
+                for (int corner = 0; corner < 3; ++corner)
+                    _vertices.push_back(whole._vertices[whole._indices[start + corner]]);
+                addTriangle(run.texture, first, first + 1, first + 2);
+            }
         }
     }
     _clips.assign(1, within);
+}
+
+DrawList::Run* DrawList::runToJoin(const Texture* texture, const Rect& clip, const Rect& reach) {
+    // Looking far back would cost more than the calls it saves.
+    constexpr std::size_t kFarthestBack = 16;
+    for (std::size_t back = 1; back <= std::min(kFarthestBack, _runs.size()); ++back) {
+        Run& run = _runs[_runs.size() - back];
+        if (run.texture == texture && run.clip == clip)
+            return &run;
+        if (run.reach.overlaps(reach))
+            return nullptr;
+    }
+    return nullptr;
 }
 
 void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const Rect& area, const Rect& uv,

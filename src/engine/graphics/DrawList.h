@@ -33,7 +33,8 @@ public:
     /// Empties the list, keeping its storage.
     void begin(Vec2 screenSize, Color background);
     /// Begins the list again as the part of `whole`'s `layers` that can paint inside `area`, clipped to
-    /// it: the same pixels there, from fewer triangles. Its own ground layer is empty.
+    /// it: the same pixels there, from fewer triangles, and in fewer batches where what paints other
+    /// pixels can be drawn in another order. Its own ground layer is empty.
     void beginPart(const DrawList& whole, const RectInt& area, Layers layers = Layers::kAll);
     /// What has been added so far is the ground layer; what is added next lies above it. Without this
     /// call the ground layer is empty.
@@ -58,6 +59,23 @@ public:
     std::span<const Batch> batches(Layers layers) const;
 
 private:
+    /// A batch's triangles that reach into a part, by their first indices in `_reaching`.
+    struct Group {
+        int first;
+        int count;
+        int next; ///< the next group of the same run, or -1
+    };
+    /// Groups of one texture and clip that a part draws together, and where they can paint.
+    struct Run {
+        const Texture* texture;
+        Rect clip;
+        Rect reach;
+        int firstGroup;
+        int lastGroup;
+    };
+
+    /// The last run of `texture` and `clip`, if each run after it paints outside `reach`.
+    Run* runToJoin(const Texture* texture, const Rect& clip, const Rect& reach);
     void addTriangle(const Texture* texture, int a, int b, int c);
 
     Color _background;
@@ -67,6 +85,10 @@ private:
     std::vector<Batch> _batches;
     /// How many of the first batches form the ground layer; none of them reaches past its end.
     std::size_t _groundBatches = 0;
+    // Kept only for their storage, while a part is cut.
+    std::vector<int> _reaching;
+    std::vector<Group> _groups;
+    std::vector<Run> _runs;
 };
 
 } // namespace lk
