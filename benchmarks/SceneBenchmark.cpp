@@ -20,8 +20,10 @@ std::size_t peopleOnFloor() {
     return GameFacade::vDiner->baixingList().size() + GameFacade::vDiner->staffOnFloor().size();
 }
 
-/// One turbo frame of the largest restaurant at its fullest: the update and the draw list, not the pixels.
-void BusyFrame(benchmark::State& state) {
+/// Fills the largest restaurant up in turbo mode, then times a turbo frame of it, its update and draw list,
+/// followed by `afterFrame(list)`.
+template <class AfterFrame>
+void timeBusyFrames(benchmark::State& state, const AfterFrame& afterFrame) {
     constexpr double kSecondsToFillUp = 20;
     GameDriver game(furnishedRestaurant(kHighestLevel));
     GameFacade::vDiner->setTurboMode(true);
@@ -31,38 +33,38 @@ void BusyFrame(benchmark::State& state) {
     for ([[maybe_unused]] const auto _ : state) {
         game.step();
         engine().draw(list);
+        afterFrame(list);
     }
     if (GameFacade::mDay->dayPhrase() != DayPhrase::yingye || GameFacade::mDay->getToday() != 1)
         state.SkipWithError("the rush was over before the last frame");
     state.counters["people"] = static_cast<double>(peopleOnFloor());
     state.counters["vertices"] = static_cast<double>(list.vertices().size());
 }
+
+/// One turbo frame of the largest restaurant at its fullest: the update and the draw list, not the pixels.
+void BusyFrame(benchmark::State& state) {
+    timeBusyFrames(state, [](const DrawList&) {});
+}
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);
 
 /// The same frames, compared with the frame before and cut into the parts that a window paints again.
 void BusyFrameCompared(benchmark::State& state) {
-    constexpr double kSecondsToFillUp = 20;
-    GameDriver game(furnishedRestaurant(kHighestLevel));
-    GameFacade::vDiner->setTurboMode(true);
-    game.run(kSecondsToFillUp);
-
-    DrawList list;
-    DrawList part;
     Damage damage;
+    DrawList part;
     double areas = 0;
     double triangles = 0;
-    for ([[maybe_unused]] const auto _ : state) {
-        game.step();
-        engine().draw(list);
+    double batches = 0;
+    timeBusyFrames(state, [&](const DrawList& list) {
         damage.compare(list, Vec2i(engine().screen().size));
         for (const RectInt& area : damage.areas()) {
             part.beginPart(list, area, DrawList::Layers::kAboveGround);
             triangles += static_cast<double>(part.indices().size()) / 3;
+            batches += static_cast<double>(part.batches().size());
         }
         areas += static_cast<double>(damage.areas().size());
-    }
-    state.counters["areas"] = benchmark::Counter(areas, benchmark::Counter::kAvgIterations);
-    state.counters["triangles"] = benchmark::Counter(triangles, benchmark::Counter::kAvgIterations);
+    });
+    for (auto [name, sum] : {std::pair("areas", areas), {"triangles", triangles}, {"batches", batches}})
+        state.counters[name] = benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BusyFrameCompared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);
 
