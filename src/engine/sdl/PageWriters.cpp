@@ -88,6 +88,18 @@ PageWriters::~PageWriters() {
         SDL_GL_DeleteContext(context);
 }
 
+void PageWriters::keepOnlyOne() {
+    if (_making.joinable())
+        _making.join();
+    const std::lock_guard lock(_mutex);
+    while (_free.size() > 1) {
+        SDL_GLContext context = _free.back();
+        _free.pop_back();
+        std::erase(_all, context);
+        SDL_GL_DeleteContext(context);
+    }
+}
+
 void PageWriters::add(SDL_GLContext context) {
     {
         const std::lock_guard lock(_mutex);

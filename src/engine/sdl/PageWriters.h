@@ -51,6 +51,9 @@ public:
     /// Writes a page into the texture `name` on the calling thread, once a context is free, and returns
     /// when any context can draw from it. False where nothing was written.
     bool write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba, const std::vector<TexelRows>& copies);
+    /// Lets go of every free context but one. Each holds a few MiB of the driver's own, and the pages
+    /// that come after the launch's are few enough for one context to write them.
+    void keepOnlyOne();
 
 private:
     /// Makes a context free for the next page.

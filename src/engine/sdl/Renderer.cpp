@@ -133,10 +133,25 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std
         SDL_SetRenderTarget(renderer, nullptr);
         presentAgain();
     }
-    // Decoding leaves free room scattered through the heaps of the main and the decoding threads, and
-    // the heaps keep it, since the room that a frame needs at their top is never given back.
-    if (_decoding.empty() && std::exchange(_hasDecoded, false))
+    if (_decoding.empty() && std::exchange(_hasDecoded, false)) {
+        // Decoding leaves free room scattered through the heaps of the main and the decoding threads, and
+        // the heaps keep it, since the room that a frame needs at their top is never given back.
         malloc_trim(0);
+        if (_pageWriters)
+            _lastHandedOver = Clock::now();
+    }
+    letWritersGo();
+}
+
+// The launch prepares its pages in a few steps, some frames apart. Once none has come for a few seconds,
+// the pages still to come in a play are few, and one writing context is enough for them.
+void Renderer::letWritersGo() {
+    constexpr auto kWritersKeptFor = std::chrono::seconds(5);
+    if (_lastHandedOver && _decoding.empty() && Clock::now() - *_lastHandedOver > kWritersKeptFor) {
+        _pageWriters->keepOnlyOne();
+        _lastHandedOver.reset();
+        malloc_trim(0); // the contexts' room, which is scattered as well
+    }
 }
 
 bool Renderer::hasLostPicture() const {

@@ -7,6 +7,9 @@
 #include "engine/sdl/PageWriters.h"
 #include "engine/sdl/Sdl.h"
 
+#include <chrono>
+#include <optional>
+
 namespace lk::sdl {
 
 class Window;
@@ -54,6 +57,7 @@ private:
     /// The ground layer's picture, painted again inside `areas`.
     SDL_Texture* repaintGround(const DrawList& list, std::span<const RectInt> areas);
     void uploadDecoded();
+    void letWritersGo();
     SDL_Texture* uploaded(const Texture& texture);
     void finish(Upload& upload);
     SDL_Texture* made(const Texture& texture, const std::vector<TexelRows>& halvings);
@@ -85,6 +89,9 @@ private:
     std::vector<Upload*> _decoding;
     /// Whether pages have been decoded since the heap was last trimmed.
     bool _hasDecoded = false;
+    using Clock = std::chrono::steady_clock;
+    /// When pages were last handed over, until all the writing contexts but one have been let go.
+    std::optional<Clock::time_point> _lastHandedOver;
 };
 
 } // namespace lk::sdl
