@@ -24,11 +24,6 @@ bool isListed(std::string_view names, std::string_view name) {
     return false;
 }
 
-template <class Call>
-Call glxCall(const char* name) {
-    return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
-}
-
 Vec2i drawableSize(SDL_Window* window) {
     Vec2i size;
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -36,7 +31,7 @@ Vec2i drawableSize(SDL_Window* window) {
 }
 
 bool rendersOnProcessor(std::string_view extensions) {
-    const auto query = glxCall<QueryCurrentRendererInteger>("glXQueryCurrentRendererIntegerMESA");
+    const auto query = glCall<QueryCurrentRendererInteger>("glXQueryCurrentRendererIntegerMESA");
     unsigned int isAccelerated = 1;
     return isListed(extensions, "GLX_MESA_query_renderer") && query && query(kRendererAccelerated, &isAccelerated) &&
            isAccelerated == 0;
@@ -59,9 +54,9 @@ std::unique_ptr<BackBuffer> BackBuffer::ofSoftwareRenderer(SDL_Renderer* rendere
         !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
         return nullptr;
     Display* display = system.info.x11.display;
-    const auto queryExtensions = glxCall<QueryExtensionsString>("glXQueryExtensionsString");
+    const auto queryExtensions = glCall<QueryExtensionsString>("glXQueryExtensionsString");
     const char* extensions = queryExtensions ? queryExtensions(display, DefaultScreen(display)) : nullptr;
-    const auto copySubBuffer = glxCall<CopySubBuffer>("glXCopySubBufferMESA");
+    const auto copySubBuffer = glCall<CopySubBuffer>("glXCopySubBufferMESA");
     if (!extensions || !isListed(extensions, "GLX_MESA_copy_sub_buffer") || !copySubBuffer ||
         !rendersOnProcessor(extensions))
         return nullptr;

@@ -4,22 +4,14 @@
 #include <utility>
 
 namespace lk::sdl {
-namespace {
-
-template <class Function>
-Function lookUp(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
-
-} // namespace
 
 PageCalls::PageCalls()
-    : bindTexture(lookUp<decltype(bindTexture)>("glBindTexture")),
-      getIntegerv(lookUp<decltype(getIntegerv)>("glGetIntegerv")),
-      texStorage2D(lookUp<decltype(texStorage2D)>("glTexStorage2D")),
-      pixelStorei(lookUp<decltype(pixelStorei)>("glPixelStorei")),
-      texSubImage2D(lookUp<decltype(texSubImage2D)>("glTexSubImage2D")),
-      texParameterf(lookUp<decltype(texParameterf)>("glTexParameterf")), finish(lookUp<decltype(finish)>("glFinish")) {}
+    : bindTexture(glCall<decltype(bindTexture)>("glBindTexture")),
+      getIntegerv(glCall<decltype(getIntegerv)>("glGetIntegerv")),
+      texStorage2D(glCall<decltype(texStorage2D)>("glTexStorage2D")),
+      pixelStorei(glCall<decltype(pixelStorei)>("glPixelStorei")),
+      texSubImage2D(glCall<decltype(texSubImage2D)>("glTexSubImage2D")),
+      texParameterf(glCall<decltype(texParameterf)>("glTexParameterf")), finish(glCall<decltype(finish)>("glFinish")) {}
 
 bool PageCalls::isComplete() const {
     return bindTexture && getIntegerv && texStorage2D && pixelStorei && texSubImage2D && texParameterf && finish;

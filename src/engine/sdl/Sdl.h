@@ -26,4 +26,10 @@ T* required(T* resource, const std::string& complaint) {
     return resource;
 }
 
+/// The OpenGL or GLX function `name` as SDL's OpenGL library gives it, or null where it has none.
+template <class Function>
+Function glCall(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 } // namespace lk::sdl
