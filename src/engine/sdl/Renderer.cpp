@@ -109,10 +109,8 @@ void Renderer::prepare(std::span<const Texture> pages) {
             continue;
         auto upload = std::make_unique<Upload>(this, page);
         GLuint name = 0;
-        if (_pageWriters) {
-            upload->room = roomForPage();
-            name = upload->room ? boundName(upload->room) : 0;
-        }
+        if (_pageWriters)
+            upload->room = roomForPage(name);
         upload->decoding =
             std::async(std::launch::async, decodedAndWritten, std::cref(page), _takesMipmaps, _pageWriters.get(), name);
         _decoding.push_back(upload.get());
@@ -338,11 +336,17 @@ SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>
 // coordinates from 0 to 1. So SDL is given a texture of one texel, and OpenGL then makes room for the
 // page and its copies in it at once: made at the page's size, SDL would have the driver make and clear a
 // level that would then be thrown away.
-SDL_Texture* Renderer::roomForPage() {
+SDL_Texture* Renderer::roomForPage(GLuint& name) {
     SDL_Texture* room = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    if (room) {
-        SDL_SetTextureBlendMode(room, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(room, SDL_ScaleModeLinear);
+    name = 0;
+    if (!room)
+        return nullptr;
+    SDL_SetTextureBlendMode(room, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(room, SDL_ScaleModeLinear);
+    name = boundName(room);
+    if (!name) {
+        SDL_DestroyTexture(room);
+        return nullptr;
     }
     return room;
 }
@@ -357,13 +361,10 @@ GLuint Renderer::boundName(SDL_Texture* texture) {
 }
 
 SDL_Texture* Renderer::madePage(const Texture& page, const std::vector<TexelRows>& halvings) {
-    SDL_Texture* room = roomForPage();
-    const GLuint name = room ? boundName(room) : 0;
-    if (!name) {
-        if (room)
-            SDL_DestroyTexture(room);
+    GLuint name = 0;
+    SDL_Texture* room = roomForPage(name);
+    if (!room)
         return nullptr;
-    }
     SDL_GL_BindTexture(room, nullptr, nullptr);
     _pageCalls->write(name, page.size(), page.pixels(), halvings);
     SDL_GL_UnbindTexture(room);

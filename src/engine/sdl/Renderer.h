@@ -61,7 +61,9 @@ private:
     SDL_Texture* uploaded(const Texture& texture);
     void finish(Upload& upload);
     SDL_Texture* made(const Texture& texture, const std::vector<TexelRows>& halvings);
-    SDL_Texture* roomForPage();
+    /// A texture of one texel for a page to be written into, and its OpenGL `name`; null, and `name` 0,
+    /// where it cannot be made or is no plain two-dimensional texture.
+    SDL_Texture* roomForPage(GLuint& name);
     GLuint boundName(SDL_Texture* texture);
     SDL_Texture* madePage(const Texture& page, const std::vector<TexelRows>& halvings);
     void draw(const DrawList& list, const DrawList::Batch& batch);
