@@ -218,10 +218,36 @@ TEST_F(Damaged, OnlyWhatMovedIsDrawnAgain) {
     const Square still{{70, 40}};
     const std::vector<RectInt> areas = between({{{2, 2}}, still}, {{{12.5F, 3}}, still});
     EXPECT_TRUE(covers(areas, {2, 2, 21, 11}));
-    EXPECT_LE(areaOf(areas), 2 * Damage::kBlock * Damage::kBlock);
     EXPECT_FALSE(covers(areas, {70, 40, 1, 1}));
 
     EXPECT_TRUE(between({{{2, 2}}, still}, {{{2, 2}}, still}).empty()) << "the same picture";
+}
+
+TEST_F(Damaged, WhatChangedIsRoundedOutToItsBlocks) {
+    static_assert(Damage::kBlock == 4, "the areas below are whole blocks of four pixels");
+    const Color red{1, 0, 0, 0.5F};
+    struct Case {
+        const char* what;
+        std::vector<Square> first;
+        std::vector<Square> second;
+        std::vector<RectInt> areas; ///< row by row
+    };
+    // A square paints its 10 pixels and, for rounding, one more on each side.
+    const std::vector<Case> cases{
+        {"moved by a pixel", {{{22, 22}}}, {{{23, 22}}}, {{20, 20, 16, 16}}},
+        {"moved across and down", {{{2, 2}}}, {{{12.5F, 3}}}, {{0, 0, 24, 16}}},
+        {"recoloured", {{{50, 40}}}, {{{50, 40}, red}}, {{48, 36, 16, 16}}},
+        {"recoloured at the edge", {{{88, 58}}}, {{{88, 58}, red}}, {{84, 56, 12, 8}}},
+        {"two far apart, not joined",
+         {{{2, 2}}, {{70, 40}}},
+         {{{3, 2}}, {{71, 40}}},
+         {{0, 0, 16, 16}, {68, 36, 16, 16}}},
+    };
+    for (const Case& test : cases) {
+        std::vector<RectInt> areas = between(test.first, test.second);
+        std::ranges::sort(areas, {}, [](const RectInt& area) { return std::pair(area.y, area.x); });
+        EXPECT_EQ(areas, test.areas) << test.what;
+    }
 }
 
 TEST_F(Damaged, OrderColourAndTextureContentsCountButUntouchedNeighboursDoNot) {
@@ -285,7 +311,7 @@ TEST_F(Damaged, TheGroundLayerIsPaintedAgainOnlyWhereItChanged) {
     next({relaid, farTile, walked}, kBlack, 1);
 
     next({tile, walker}, kBlack);
-    EXPECT_TRUE(covers(groundAreas(), {2, 2, 14, 10})) << "no ground layer is an empty one";
+    EXPECT_TRUE(covers(groundAreas(), {6, 2, 10, 10})) << "no ground layer is an empty one";
     EXPECT_TRUE(next({tile, walker}, kBlack).empty());
     EXPECT_TRUE(groundAreas().empty());
     EXPECT_TRUE(covers(next({tile, walker}, Color::rgb(0x102030), 1), screen));

@@ -65,8 +65,7 @@ void Damage::compare(const DrawList& list, Vec2i size) {
             markChanges({last.shapes.subspan(_lastGround), last.hashes.subspan(_lastGround)},
                         {shapes.shapes.subspan(_ground), shapes.hashes.subspan(_ground)}, _isDamaged);
             for (std::size_t i = 0; i < blockCount; ++i)
-                if (_isGroundDamaged[i])
-                    _isDamaged[i] = true;
+                _isDamaged[i] |= _isGroundDamaged[i];
         }
     }
     collectAreas(size, _isDamaged, _areas);
@@ -234,9 +233,10 @@ void Damage::mark(const Shape& shape, Blocks& blocks) const {
     const Vec2i last = glm::min(Vec2i(glm::ceil(glm::min(high, kFarthest))) + 1, _blocks * kBlock) - 1;
     if (last.x < first.x || last.y < first.y)
         return;
-    for (int y = first.y / kBlock; y <= last.y / kBlock; ++y)
-        for (int x = first.x / kBlock; x <= last.x / kBlock; ++x)
-            blocks[static_cast<std::size_t>(y) * _blocks.x + x] = true;
+    for (int y = first.y / kBlock; y <= last.y / kBlock; ++y) {
+        const auto row = blocks.begin() + static_cast<std::ptrdiff_t>(y) * _blocks.x;
+        std::fill(row + first.x / kBlock, row + last.x / kBlock + 1, true);
+    }
 }
 
 void Damage::collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const {

@@ -16,11 +16,12 @@ namespace lk {
 /// the ground's picture apart knows where to paint that again too.
 class Damage {
 public:
-    /// The side of a block, in pixels.
-    static constexpr int kBlock = 16;
+    /// The side of a block, in pixels. Small, since every pixel of a damaged block is painted again, from
+    /// every triangle that reaches into it; a smaller block costs only a few more areas.
+    static constexpr int kBlock = 4;
     /// Each area painted again costs the driver some state changes and the renderer its triangles, about
     /// what painting this many pixels more costs; so areas that lie closer are joined.
-    static constexpr int kPixelsWorthAnArea = 8 * kBlock * kBlock;
+    static constexpr int kPixelsWorthAnArea = 1024;
 
     /// Compares `list`, for a screen of `size` pixels, with the list of the last call, and keeps what it
     /// needs of it for the next. All is damaged the first time, after forget(), and when the size or the
@@ -50,7 +51,7 @@ private:
         bool operator==(const Shape& other) const;
     };
 
-    using Blocks = std::vector<bool>; ///< whether each is damaged, row by row
+    using Blocks = std::vector<std::uint8_t>; ///< whether each is damaged, row by row
 
     /// A run of shapes with their hashes, which are made when first needed.
     struct Run {

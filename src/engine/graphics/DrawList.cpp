@@ -47,9 +47,16 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
     _groups.clear();
     _runs.clear();
     _reaching.clear();
+    // A pixel to spare, as the rasteriser rounds the corners.
+    constexpr float kMargin = 1;
     for (const Batch& batch : whole.batches(layers)) {
         const Rect clip = batch.clip.intersection(within);
         if (clip.width <= 0 || clip.height <= 0)
+            continue;
+        // Most batches lie wholly beside a small area. Asked this way round, a corner that is not a
+        // number leaves the batch to the test of each triangle.
+        if (batch.low.x - kMargin >= clip.xMax() || batch.low.y - kMargin >= clip.yMax() ||
+            batch.high.x + kMargin <= clip.x || batch.high.y + kMargin <= clip.y)
             continue;
         Vec2 low{std::numeric_limits<float>::max()};
         Vec2 high{std::numeric_limits<float>::lowest()};
@@ -59,8 +66,6 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
             const Vec2 a = whole._vertices[indices[i]].position;
             const Vec2 b = whole._vertices[indices[i + 1]].position;
             const Vec2 c = whole._vertices[indices[i + 2]].position;
-            // A pixel to spare, as the rasteriser rounds the corners.
-            constexpr float kMargin = 1;
             const Vec2 min = glm::min(a, glm::min(b, c)) - kMargin;
             const Vec2 max = glm::max(a, glm::max(b, c)) + kMargin;
             if (!Rect::between(min, max).overlaps(clip))
@@ -94,6 +99,7 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
                 for (int corner = 0; corner < 3; ++corner)
                     _vertices.push_back(whole._vertices[whole._indices[start + corner]]);
                 addTriangle(run.texture, first, first + 1, first + 2);
+                boundLastBatch(first);
             }
         }
     }
@@ -125,6 +131,7 @@ void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const 
     _vertices.push_back({toScreen * Vec2{area.x, area.yMax()}, bytes, {uv.x, uv.yMax()}});
     addTriangle(texture, first, first + 1, first + 2);
     addTriangle(texture, first, first + 2, first + 3);
+    boundLastBatch(first);
 }
 
 void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Vec2> corners, Color color) {
@@ -136,6 +143,7 @@ void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Ve
         _vertices.push_back({toScreen * corners[i], bytes, {0, 0}});
         addTriangle(nullptr, hub, hub + 1 + i, hub + 1 + (i + 1) % count);
     }
+    boundLastBatch(hub);
 }
 
 void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor,
@@ -150,6 +158,7 @@ void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, C
         addTriangle(nullptr, here, here + 1, next + 1);
         addTriangle(nullptr, here, next + 1, next);
     }
+    boundLastBatch(first);
 }
 
 void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
@@ -158,6 +167,16 @@ void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
     _batches.back().indexCount += 3;
     for (const int index : {a, b, c})
         _indices.push_back(index);
+}
+
+void DrawList::boundLastBatch(int firstVertex) {
+    if (_batches.empty())
+        return;
+    Batch& batch = _batches.back();
+    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        batch.low = glm::min(batch.low, vertex.position);
+        batch.high = glm::max(batch.high, vertex.position);
+    }
 }
 
 } // namespace lk

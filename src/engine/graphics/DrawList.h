@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace lk {
@@ -25,6 +26,9 @@ public:
         Rect clip;
         int firstIndex = 0;
         int indexCount = 0;
+        /// The box around its triangles' corners.
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high{std::numeric_limits<float>::lowest()};
     };
 
     /// Which of a list's runs a part is taken from.
@@ -77,6 +81,8 @@ private:
     /// The last run of `texture` and `clip`, if each run after it paints outside `reach`.
     Run* runToJoin(const Texture* texture, const Rect& clip, const Rect& reach);
     void addTriangle(const Texture* texture, int a, int b, int c);
+    /// Grows the last batch's box around the corners from `firstVertex` on, once they are all there.
+    void boundLastBatch(int firstVertex);
 
     Color _background;
     std::vector<Rect> _clips;
