@@ -29,6 +29,12 @@ void update(SDL_Texture* target, const Texture& texture, const RectInt& area) {
     SDL_UpdateTexture(target, &rect, &texture.pixels()[area.y * pitch + area.x * 4], pitch);
 }
 
+/// Whether one of `areas` takes in all of a picture of `size`.
+bool coversAll(std::span<const RectInt> areas, Vec2i size) {
+    const RectInt all = RectInt::between({0, 0}, size);
+    return std::ranges::any_of(areas, [&](const RectInt& area) { return area.intersection(all) == all; });
+}
+
 /// The pixels of a page and its smaller copies, or none where they cannot be used.
 std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
     const std::span<const std::uint8_t> pixels = page.pixels();
@@ -195,14 +201,14 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
 }
 
 void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,
-                          SDL_Texture* ground) {
+                          SDL_Texture* ground, bool isCleared) {
     SDL_Renderer* renderer = _renderer.get();
     for (const RectInt& area : areas) {
         const SDL_Rect rect = toSdl(area);
         SDL_RenderSetClipRect(renderer, &rect);
         if (ground) {
             SDL_RenderCopy(renderer, ground, &rect, &rect);
-        } else {
+        } else if (!isCleared) {
             setColor(list.background());
             SDL_RenderFillRect(renderer, &rect);
         }
@@ -251,7 +257,17 @@ SDL_Texture* Renderer::repaintGround(const DrawList& list, std::span<const RectI
         return ground;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, ground);
-    paintAreas(list, areas, DrawList::Layers::kGround, nullptr);
+    // The ground's picture is painted whole at the start and whenever the camera moves. Cleared then
+    // rather than filled, it gets its background without a drawing state of its own: a software OpenGL
+    // compiles a shader for each new state, and a fill of this picture, whose format is not the back
+    // buffer's, is one that no other drawing shares. A part painted again is still filled.
+    const bool isCleared = coversAll(areas, _ground.size);
+    if (isCleared) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        setColor(list.background());
+        SDL_RenderClear(renderer);
+    }
+    paintAreas(list, areas, DrawList::Layers::kGround, nullptr, isCleared);
     SDL_SetRenderTarget(renderer, target);
     return ground;
 }

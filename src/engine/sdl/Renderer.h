@@ -50,8 +50,9 @@ private:
 
     void presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
     /// Paints `areas` with what `layers` of `list` paint inside them, over a copy of `ground` there or,
-    /// without one, over the background.
-    void paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers, SDL_Texture* ground);
+    /// without one, over the background, which `isCleared` says is there already.
+    void paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers, SDL_Texture* ground,
+                    bool isCleared = false);
     /// `picture`'s texture, made again when the stage has changed its size.
     SDL_Texture* stagePicture(StagePicture& picture);
     /// The ground layer's picture, painted again inside `areas`.
