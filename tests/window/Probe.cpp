@@ -2,7 +2,8 @@
 //
 // The smallest game that shows what the real back end does: it prints what it is told, draws a red
 // picture over a green stage, which the wheel turns blue and back, plays sounds, and schedules a reminder
-// for each delay when paused.
+// for each delay when paused. Turned the other way, the wheel shows a picture from an atlas that nothing
+// has drawn before.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -73,10 +74,12 @@ private:
                 engine().platform().audio().playSound("coin");
                 engine().platform().audio().playSound("no such sound");
             }
-        if (input.wheel() != 0) {
+        if (input.wheel() != 0)
             fmt::print("wheel {:.0f}\n", input.wheel());
+        if (input.wheel() < 0)
             _picture->tint = _picture->tint == kRed ? kBlue : kRed;
-        }
+        else if (input.wheel() > 0)
+            _picture->sprite = engine().assets().atlas("Assets/Atlas/walls.atlas").find("16001");
         if (input.wasBackPressed()) {
             fmt::print("back\n");
             touchWithTwoFingers();

@@ -123,6 +123,23 @@ class Window(DesktopTest):
                 self.assertEqual(probe.pixel(5, height - 5), GREEN)
                 probe.stop()
 
+    def test_a_picture_first_drawn_long_after_the_launch_is_drawn(self):
+        probe = self.start(PROBE)
+        probe.says("screen .*")
+        width, height = probe.size()
+        middle = (width // 2, height // 2)
+        # The renderer lets go of what wrote the launch's pictures once none has come for five seconds,
+        # at its next frame, which the wheel brings.
+        probe.says("seconds .*", 7)
+        probe.click(5, 5, button=5)
+        probe.says("wheel -1")
+        wait_for(lambda: re.match(BLUE, probe.pixel(*middle)), "the blue picture")
+        probe.click(5, 5, button=4)  # a narrow wall, from an atlas of its own
+        probe.says("wheel 1")
+        beside, within = (middle[0] + width // 15, middle[1]), (middle[0], middle[1] - height // 10)
+        wait_for(lambda: probe.pixel(*beside) == GREEN, "the picture's frame")
+        self.assertRegex(probe.pixel(*within), BLUE)
+
     def test_minimised_it_is_paused_and_uses_no_processor(self):
         probe = self.start(PROBE)
         probe.says("screen .*")

@@ -48,18 +48,16 @@ PageWriters::PageWriters(SDL_Window* window, const PageCalls& calls, int count) 
     SDL_GLContext drawing = SDL_GL_GetCurrentContext();
     if (!drawing || !calls.isComplete() || count < 1)
         return;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_GLContext first = SDL_GL_CreateContext(window); // and makes it current
-    SDL_GL_MakeCurrent(window, drawing);
-    if (!first) {
-        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GLContext first = madeBeside(drawing);
+    if (!first)
         return;
-    }
+    _canShare = true;
     _all.push_back(first);
     // Each context takes milliseconds to make, so the others are made beside the start-up, each sharing
     // with the one before and so with the renderer's.
     _making = std::thread([this, first, count] {
         SDL_GL_MakeCurrent(_window, first);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
         SDL_GLContext current = first;
         for (int made = 1; made < count; ++made) {
             SDL_GLContext context = SDL_GL_CreateContext(_window);
@@ -80,16 +78,36 @@ PageWriters::~PageWriters() {
         SDL_GL_DeleteContext(context);
 }
 
-void PageWriters::keepOnlyOne() {
+SDL_GLContext PageWriters::madeBeside(SDL_GLContext current) {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_GLContext made = SDL_GL_CreateContext(_window); // and makes it current
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(_window, current);
+    return made;
+}
+
+void PageWriters::letAllGo() {
     if (_making.joinable())
         _making.join();
     const std::lock_guard lock(_mutex);
-    while (_free.size() > 1) {
-        SDL_GLContext context = _free.back();
-        _free.pop_back();
+    for (SDL_GLContext context : _free) {
         std::erase(_all, context);
         SDL_GL_DeleteContext(context);
     }
+    _free.clear();
+}
+
+void PageWriters::keepOneReady() {
+    if (!_canShare)
+        return;
+    {
+        const std::lock_guard lock(_mutex);
+        if (!_all.empty())
+            return;
+    }
+    if (SDL_GLContext drawing = SDL_GL_GetCurrentContext())
+        if (SDL_GLContext context = madeBeside(drawing))
+            add(context);
 }
 
 void PageWriters::add(SDL_GLContext context) {

@@ -42,7 +42,7 @@ class PageWriters {
 public:
     /// Made on the main thread while the renderer's context is current, which it leaves current. The
     /// first context is made at once, the rest on a thread of their own. Makes none where the driver will
-    /// not share, and then writes nothing.
+    /// not share, and then writes nothing, now or later.
     PageWriters(SDL_Window* window, const PageCalls& calls, int count);
     ~PageWriters();
     PageWriters(const PageWriters&) = delete;
@@ -51,16 +51,23 @@ public:
     /// Writes a page into the texture `name` on the calling thread, once a context is free, and returns
     /// when any context can draw from it. False where nothing was written.
     bool write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba, const std::vector<TexelRows>& copies);
-    /// Lets go of every free context but one. Each holds a few MiB of the driver's own, and the pages
-    /// that come after the launch's are few enough for one context to write them.
-    void keepOnlyOne();
+    /// Lets go of every free context. Each holds MiB of the driver's own though it never draws, and the
+    /// pages that come after the launch's are few.
+    void letAllGo();
+    /// Makes one context again where none is left, on the main thread with the renderer's context
+    /// current, which it leaves current. A few milliseconds, against tens for writing a large page there.
+    void keepOneReady();
 
 private:
+    /// A context that shares its textures with the current one, or null; leaves `current` current.
+    SDL_GLContext madeBeside(SDL_GLContext current);
     /// Makes a context free for the next page.
     void add(SDL_GLContext context);
 
     SDL_Window* _window;
     const PageCalls& _calls;
+    /// Whether the driver made a shared context when asked first; if not, it is asked no more.
+    bool _canShare = false;
     std::mutex _mutex;
     std::condition_variable _freed;
     /// Guarded by `_mutex`, as is `_free`.

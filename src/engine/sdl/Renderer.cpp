@@ -113,6 +113,8 @@ void Renderer::prepare(std::span<const Texture> pages) {
     for (const Texture& page : pages) {
         if (page.upload())
             continue;
+        if (_pageWriters)
+            _pageWriters->keepOneReady();
         auto upload = std::make_unique<Upload>(this, page);
         GLuint name = 0;
         if (_pageWriters)
@@ -147,12 +149,12 @@ void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std
     letWritersGo();
 }
 
-// The launch prepares its pages in a few steps, some frames apart. Once none has come for a few seconds,
-// the pages still to come in a play are few, and one writing context is enough for them.
+// The launch prepares its pages in a few steps, some frames apart, and so does the start of a mini-game
+// or of the clip. Once none has come for a few seconds, the writing contexts are let go until the next.
 void Renderer::letWritersGo() {
     constexpr auto kWritersKeptFor = std::chrono::seconds(5);
     if (_lastHandedOver && _decoding.empty() && Clock::now() - *_lastHandedOver > kWritersKeptFor) {
-        _pageWriters->keepOnlyOne();
+        _pageWriters->letAllGo();
         _lastHandedOver.reset();
         malloc_trim(0); // the contexts' room, which is scattered as well
     }

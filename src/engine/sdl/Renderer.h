@@ -93,7 +93,7 @@ private:
     /// Whether pages have been decoded since the heap was last trimmed.
     bool _hasDecoded = false;
     using Clock = std::chrono::steady_clock;
-    /// When pages were last handed over, until all the writing contexts but one have been let go.
+    /// When pages were last handed over, until the writing contexts have been let go.
     std::optional<Clock::time_point> _lastHandedOver;
 };
 
