@@ -99,7 +99,6 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
                 for (int corner = 0; corner < 3; ++corner)
                     _vertices.push_back(whole._vertices[whole._indices[start + corner]]);
                 addTriangle(run.texture, first, first + 1, first + 2);
-                boundLastBatch(first);
             }
         }
     }
@@ -131,7 +130,6 @@ void DrawList::addQuad(const Texture* texture, const Transform& toScreen, const 
     _vertices.push_back({toScreen * Vec2{area.x, area.yMax()}, bytes, {uv.x, uv.yMax()}});
     addTriangle(texture, first, first + 1, first + 2);
     addTriangle(texture, first, first + 2, first + 3);
-    boundLastBatch(first);
 }
 
 void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Vec2> corners, Color color) {
@@ -139,11 +137,10 @@ void DrawList::addFan(const Transform& toScreen, Vec2 center, std::span<const Ve
     const int count = static_cast<int>(corners.size());
     const auto bytes = toBytes(color);
     _vertices.push_back({toScreen * center, bytes, {0, 0}});
-    for (int i = 0; i < count; ++i) {
-        _vertices.push_back({toScreen * corners[i], bytes, {0, 0}});
+    for (const Vec2 corner : corners)
+        _vertices.push_back({toScreen * corner, bytes, {0, 0}});
+    for (int i = 0; i < count; ++i)
         addTriangle(nullptr, hub, hub + 1 + i, hub + 1 + (i + 1) % count);
-    }
-    boundLastBatch(hub);
 }
 
 void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, Color innerColor,
@@ -153,29 +150,25 @@ void DrawList::addBand(const Transform& toScreen, std::span<const Vec2> inner, C
     for (int i = 0; i < count; ++i) {
         _vertices.push_back({toScreen * inner[i], toBytes(innerColor), {0, 0}});
         _vertices.push_back({toScreen * outer[i], toBytes(outerColor), {0, 0}});
+    }
+    for (int i = 0; i < count; ++i) {
         const int here = first + 2 * i;
         const int next = first + 2 * ((i + 1) % count);
         addTriangle(nullptr, here, here + 1, next + 1);
         addTriangle(nullptr, here, next + 1, next);
     }
-    boundLastBatch(first);
 }
 
 void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
     if (_batches.size() == _groundBatches || _batches.back().texture != texture || _batches.back().clip != clip())
         _batches.push_back({texture, clip(), static_cast<int>(_indices.size())});
-    _batches.back().indexCount += 3;
-    for (const int index : {a, b, c})
-        _indices.push_back(index);
-}
-
-void DrawList::boundLastBatch(int firstVertex) {
-    if (_batches.empty())
-        return;
     Batch& batch = _batches.back();
-    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        batch.low = glm::min(batch.low, vertex.position);
-        batch.high = glm::max(batch.high, vertex.position);
+    batch.indexCount += 3;
+    for (const int index : {a, b, c}) {
+        _indices.push_back(index);
+        const Vec2 corner = _vertices[index].position;
+        batch.low = glm::min(batch.low, corner);
+        batch.high = glm::max(batch.high, corner);
     }
 }
 

@@ -80,9 +80,8 @@ private:
 
     /// The last run of `texture` and `clip`, if each run after it paints outside `reach`.
     Run* runToJoin(const Texture* texture, const Rect& clip, const Rect& reach);
+    /// Adds the triangle of the vertices `a`, `b` and `c`, which must all be there already.
     void addTriangle(const Texture* texture, int a, int b, int c);
-    /// Grows the last batch's box around the corners from `firstVertex` on, once they are all there.
-    void boundLastBatch(int firstVertex);
 
     Color _background;
     std::vector<Rect> _clips;
