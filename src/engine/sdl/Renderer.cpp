@@ -88,7 +88,17 @@ Renderer::Renderer(Window& window) : _window(window) {
     // Waiting for a display that is slower than the game would slow the game down.
     constexpr int kSlowestToWaitFor = 59;
     const Uint32 flags = window.refreshRate() >= kSlowestToWaitFor ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // With its shaders, SDL's OpenGL renderer compiles and links a program for every kind of texture it
+    // knows, video formats among them, when it starts; the OpenGL keeps them all, and a software one
+    // compiles them on the main thread at the first launch. Every texture here is plain RGBA, which the
+    // fixed pipeline draws with the same arithmetic, the texel times the vertex's colour. SDL's software
+    // renderer is left as it is: it shows its picture through an OpenGL renderer of SDL's own, whose
+    // textures are not made through madeTexture().
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!driver || std::string_view(driver) != "software")
+        SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     _renderer.reset(required(SDL_CreateRenderer(window.handle(), -1, flags), "The display cannot be drawn on"));
+    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     _takesMipmaps = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
@@ -239,9 +249,8 @@ void Renderer::presentAgain() {
 SDL_Texture* Renderer::stagePicture(StagePicture& picture) {
     const Vec2i size = _window.stage().size();
     if (!picture.texture || size != picture.size) {
-        picture.texture.reset(required(
-            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-            "The display cannot hold the picture of the game"));
+        picture.texture.reset(
+            required(madeTexture(SDL_TEXTUREACCESS_TARGET, size), "The display cannot hold the picture of the game"));
         picture.size = size;
         // Copied as it is, pixel for pixel.
         SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_NONE);
@@ -339,9 +348,8 @@ SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>
     if (_takesMipmaps && texture.isPacked())
         if (SDL_Texture* page = madePage(texture, halvings))
             return page;
-    SDL_Texture* made = required(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                   texture.size().x, texture.size().y),
-                                 "The display cannot hold the game's pictures");
+    SDL_Texture* made =
+        required(madeTexture(SDL_TEXTUREACCESS_STATIC, texture.size()), "The display cannot hold the game's pictures");
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     update(made, texture, RectInt::between({0, 0}, texture.size()));
@@ -355,7 +363,7 @@ SDL_Texture* Renderer::made(const Texture& texture, const std::vector<TexelRows>
 // page and its copies in it at once: made at the page's size, SDL would have the driver make and clear a
 // level that would then be thrown away.
 SDL_Texture* Renderer::roomForPage(GLuint& name) {
-    SDL_Texture* room = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_Texture* room = madeTexture(SDL_TEXTUREACCESS_STATIC, {1, 1});
     name = 0;
     if (!room)
         return nullptr;
@@ -367,6 +375,16 @@ SDL_Texture* Renderer::roomForPage(GLuint& name) {
         return nullptr;
     }
     return room;
+}
+
+// Without its shaders, SDL's OpenGL renderer turns texturing off each time it makes a texture, yet goes on
+// believing that it is on, so that what it draws next with a texture comes out in plain colour. Binding
+// the new texture and letting it go again leaves texturing off with SDL knowing it.
+SDL_Texture* Renderer::madeTexture(SDL_TextureAccess access, Vec2i size) {
+    SDL_Texture* made = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
+    if (made && SDL_GL_BindTexture(made, nullptr, nullptr) == 0)
+        SDL_GL_UnbindTexture(made);
+    return made;
 }
 
 /// The OpenGL texture behind `texture`, if it is a plain two-dimensional one.

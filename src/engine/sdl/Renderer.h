@@ -65,6 +65,8 @@ private:
     /// A texture of one texel for a page to be written into, and its OpenGL `name`; null, and `name` 0,
     /// where it cannot be made or is no plain two-dimensional texture.
     SDL_Texture* roomForPage(GLuint& name);
+    /// A new RGBA texture, or null where SDL cannot make it.
+    SDL_Texture* madeTexture(SDL_TextureAccess access, Vec2i size);
     GLuint boundName(SDL_Texture* texture);
     SDL_Texture* madePage(const Texture& page, const std::vector<TexelRows>& halvings);
     void draw(const DrawList& list, const DrawList::Batch& batch);
