@@ -53,8 +53,8 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
         const Rect clip = batch.clip.intersection(within);
         if (clip.width <= 0 || clip.height <= 0)
             continue;
-        // Most batches lie wholly beside a small area. Asked this way round, a corner that is not a
-        // number leaves the batch to the test of each triangle.
+        // Most batches lie wholly beside a small area. A corner that is not a number is left out of the
+        // box, and the test of each triangle below never reaches beyond the box either.
         if (batch.low.x - kMargin >= clip.xMax() || batch.low.y - kMargin >= clip.yMax() ||
             batch.high.x + kMargin <= clip.x || batch.high.y + kMargin <= clip.y)
             continue;

@@ -26,7 +26,8 @@ public:
         Rect clip;
         int firstIndex = 0;
         int indexCount = 0;
-        /// The box around its triangles' corners.
+        /// The box around its triangles' corners, of those that are numbers: a corner that is not is left
+        /// out, since glm::min() and glm::max() keep the box's own value where a comparison fails.
         Vec2 low{std::numeric_limits<float>::max()};
         Vec2 high{std::numeric_limits<float>::lowest()};
     };
