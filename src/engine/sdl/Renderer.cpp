@@ -95,7 +95,7 @@ Renderer::Renderer(Window& window) : _window(window) {
     // renderer is left as it is: it shows its picture through an OpenGL renderer of SDL's own, whose
     // textures are not made through madeTexture().
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (!driver || std::string_view(driver) != "software")
+    if (!driver || SDL_strcasecmp(driver, "software") != 0) // which SDL matches in any case
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     _renderer.reset(required(SDL_CreateRenderer(window.handle(), -1, flags), "The display cannot be drawn on"));
     SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
