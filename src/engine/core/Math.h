@@ -55,6 +55,11 @@ struct BasicRect {
     bool overlaps(const BasicRect& other) const {
         return x < other.xMax() && other.x < xMax() && y < other.yMax() && other.y < yMax();
     }
+    /// The smallest rectangle that holds both.
+    BasicRect united(const BasicRect& other) const {
+        return between({std::min(x, other.x), std::min(y, other.y)},
+                       {std::max(xMax(), other.xMax()), std::max(yMax(), other.yMax())});
+    }
     BasicRect intersection(const BasicRect& other) const {
         const T left = std::max(x, other.x);
         const T top = std::max(y, other.y);

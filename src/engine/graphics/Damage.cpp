@@ -27,10 +27,6 @@ long pixelsOf(const RectInt& rect) {
     return static_cast<long>(rect.width) * rect.height;
 }
 
-RectInt boxAround(const RectInt& a, const RectInt& b) {
-    return RectInt::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
-}
-
 } // namespace
 
 static_assert(sizeof(DrawList::Vertex) == 20, "a vertex must have no padding to be compared as bytes");
@@ -60,10 +56,8 @@ void Damage::compare(const DrawList& list, Vec2i size) {
             hash();
             const Run last{_last, _lastHashes};
             const Run shapes{_shapes, _hashes};
-            markChanges({last.shapes.first(_lastGround), last.hashes.first(_lastGround)},
-                        {shapes.shapes.first(_ground), shapes.hashes.first(_ground)}, _isGroundDamaged);
-            markChanges({last.shapes.subspan(_lastGround), last.hashes.subspan(_lastGround)},
-                        {shapes.shapes.subspan(_ground), shapes.hashes.subspan(_ground)}, _isDamaged);
+            markChanges(last.first(_lastGround), shapes.first(_ground), _isGroundDamaged);
+            markChanges(last.after(_lastGround), shapes.after(_ground), _isDamaged);
             for (std::size_t i = 0; i < blockCount; ++i)
                 _isDamaged[i] |= _isGroundDamaged[i];
         }
@@ -190,7 +184,7 @@ void Damage::findLongestRise() {
 void Damage::join(std::vector<RectInt>& rects, int spare) {
     for (std::size_t i = 0; i < rects.size(); ++i) {
         for (std::size_t j = i + 1; j < rects.size(); ++j) {
-            RectInt box = boxAround(rects[i], rects[j]);
+            RectInt box = rects[i].united(rects[j]);
             if (pixelsOf(box) - pixelsOf(rects[i]) - pixelsOf(rects[j]) > spare)
                 continue;
             // What the box reaches into goes in too, which may grow the box, until it grows no more.
@@ -203,7 +197,7 @@ void Damage::join(std::vector<RectInt>& rects, int spare) {
                 for (const RectInt& other : rects) {
                     if (!box.overlaps(other))
                         continue;
-                    const RectInt larger = boxAround(box, other);
+                    const RectInt larger = box.united(other);
                     grew = grew || larger != box;
                     box = larger;
                     held += pixelsOf(other);

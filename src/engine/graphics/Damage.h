@@ -57,6 +57,9 @@ private:
     struct Run {
         std::span<const Shape> shapes;
         std::span<const std::uint64_t> hashes;
+
+        Run first(std::size_t count) const { return {shapes.first(count), hashes.first(count)}; }
+        Run after(std::size_t count) const { return {shapes.subspan(count), hashes.subspan(count)}; }
     };
 
     void gather(const DrawList& list);

@@ -88,7 +88,7 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
         }
         _groups[into->lastGroup].next = groupAt;
         into->lastGroup = groupAt;
-        into->reach = Rect::between(glm::min(into->reach.min(), reach.min()), glm::max(into->reach.max(), reach.max()));
+        into->reach = into->reach.united(reach);
     }
     for (const Run& run : _runs) {
         _clips.back() = run.clip;
