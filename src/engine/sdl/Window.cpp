@@ -67,6 +67,9 @@ Window::Window(const std::string& title, const std::string& iconPath) {
     const Surface icon = loadPng(iconPath);
     const Vec2i size = firstSize();
     constexpr Uint32 kFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Nothing is drawn with depth. Without a depth buffer a software OpenGL may fill a quad that lies square
+    // on the screen as one rectangle instead of two triangles, which shades each pixel once.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Made for OpenGL at once, it need not be made again when the renderer turns out to use it.
     _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    kFlags | SDL_WINDOW_OPENGL));
