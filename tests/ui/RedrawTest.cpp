@@ -70,7 +70,7 @@ protected:
             return;
         engine().draw(list);
         damage.compare(list, kScreen);
-        // The window lays down every area's copy of the ground before what lies above it in any of them.
+        // Each pixel is painted again by one area only.
         if (const auto overlap = overlapping(damage.areas()))
             ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas: " << *overlap;
         kept.repaint(list, damage.areas(), damage.groundAreas());

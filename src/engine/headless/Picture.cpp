@@ -179,16 +179,12 @@ void Picture::repaint(const DrawList& list, std::span<const RectInt> areas, std:
         part.beginPart(list, area, DrawList::Layers::kGround);
         paint(_ground, part, area);
     }
-    // In the order of the window: every area's copy of the ground first, then what lies above it in each.
     for (const RectInt& wanted : areas) {
         const RectInt area = onPicture(wanted);
         for (int y = area.y; y < area.yMax(); ++y) {
             const auto row = static_cast<std::ptrdiff_t>(y) * _size.x + area.x;
             std::copy_n(_ground.begin() + row, area.width, _pixels.begin() + row);
         }
-    }
-    for (const RectInt& wanted : areas) {
-        const RectInt area = onPicture(wanted);
         part.beginPart(list, area, DrawList::Layers::kAboveGround);
         draw(_pixels, part, area);
     }

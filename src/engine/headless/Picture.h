@@ -19,8 +19,7 @@ public:
 
     /// Paints what `list` paints inside `areas` over what is there, as a window that keeps its picture
     /// and draws only what changed: it keeps the picture of the list's ground layer apart, paints that
-    /// again inside `groundAreas`, and starts each area from a copy of it, all the copies first. So the
-    /// areas must not overlap.
+    /// again inside `groundAreas`, and starts each area from a copy of it.
     void repaint(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas);
     Vec2i size() const { return _size; }
     /// The pictures shown are the same.

@@ -213,21 +213,15 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
 void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,
                           SDL_Texture* ground, bool isCleared) {
     SDL_Renderer* renderer = _renderer.get();
-    // What each area starts from is laid down for all of them first, which the driver takes as one call of
-    // one texture rather than a change of texture and clip for each area. The areas never overlap, and
-    // what is drawn in one is clipped to it, so none of them paints over another's start.
-    _rects.clear();
-    for (const RectInt& area : areas)
-        _rects.push_back(toSdl(area));
-    SDL_RenderSetClipRect(renderer, nullptr);
-    if (ground) {
-        for (const SDL_Rect& rect : _rects)
-            SDL_RenderCopy(renderer, ground, &rect, &rect);
-    } else if (!isCleared) {
-        setColor(list.background());
-        SDL_RenderFillRects(renderer, _rects.data(), static_cast<int>(_rects.size()));
-    }
     for (const RectInt& area : areas) {
+        const SDL_Rect rect = toSdl(area);
+        SDL_RenderSetClipRect(renderer, &rect);
+        if (ground) {
+            SDL_RenderCopy(renderer, ground, &rect, &rect);
+        } else if (!isCleared) {
+            setColor(list.background());
+            SDL_RenderFillRect(renderer, &rect);
+        }
         _part.beginPart(list, area, layers);
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);

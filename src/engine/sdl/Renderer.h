@@ -49,8 +49,8 @@ private:
     };
 
     void presentOnWindow(const DrawList& list, std::span<const RectInt> areas, SDL_Texture* ground);
-    /// Paints `areas`, which must not overlap, with what `layers` of `list` paint inside them, over a copy
-    /// of `ground` there or, without one, over the background, which `isCleared` says is there already.
+    /// Paints `areas` with what `layers` of `list` paint inside them, over a copy of `ground` there or,
+    /// without one, over the background, which `isCleared` says is there already.
     void paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers, SDL_Texture* ground,
                     bool isCleared = false);
     /// `picture`'s texture, made again when the stage has changed its size.
@@ -88,8 +88,6 @@ private:
     StagePicture _ground;
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
-    /// The areas being painted, as SDL takes them.
-    std::vector<SDL_Rect> _rects;
     /// The parts of the back buffer copied to the window.
     std::vector<RectInt> _copies;
     /// Whose pages are still being decoded.
