@@ -104,10 +104,10 @@ Renderer::Renderer(Window& window) : _window(window) {
     const Uint32 flags = window.refreshRate() >= kSlowestToWaitFor ? SDL_RENDERER_PRESENTVSYNC : 0;
     // With its shaders, SDL's OpenGL renderer compiles and links a program for every kind of texture it
     // knows, video formats among them, when it starts; the OpenGL keeps them all, and a software one
-    // compiles them on the main thread at the first launch. Every texture here is plain RGBA, which the
-    // fixed pipeline draws with the same arithmetic, the texel times the vertex's colour. SDL's software
-    // renderer is left as it is: it shows its picture through an OpenGL renderer of SDL's own, whose
-    // textures are not made through madeTexture().
+    // compiles them on the main thread at the first launch. Every texture here is plain RGBA, or alpha read
+    // as white (madeOfAlpha()), which the fixed pipeline draws with the same arithmetic, the texel times
+    // the vertex's colour. SDL's software renderer is left as it is: it shows its picture through an
+    // OpenGL renderer of SDL's own, whose textures are not made through madeTexture().
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (!driver || SDL_strcasecmp(driver, "software") != 0) // which SDL matches in any case
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
