@@ -146,6 +146,38 @@ TEST(WrittenTexture, OnceABackEndHasItOnlyEachNewWriteIsKeptAndHandedOver) {
     EXPECT_TRUE(texture.changedAreas().empty());
 }
 
+TEST(WrittenTexture, TheAlphaOfAnAreaIsTakenOutOfItsOwnRowsBeforeAndAfterAHandOver) {
+    constexpr Vec2i kSize{1024, 8};
+    const auto alphaAt = [](int x, int y) { return static_cast<std::uint8_t>(x * 7 + y * 31); };
+    // White throughout, the alpha telling every texel apart.
+    const auto coverage = [&](const RectInt& area) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = area.y; y < area.y + area.height; ++y)
+            for (int x = area.x; x < area.x + area.width; ++x)
+                rgba.insert(rgba.end(), {0xFF, 0xFF, 0xFF, alphaAt(x, y)});
+        return rgba;
+    };
+    const auto expected = [&](const RectInt& area) {
+        std::vector<std::uint8_t> alpha;
+        for (int y = area.y; y < area.y + area.height; ++y)
+            for (int x = area.x; x < area.x + area.width; ++x)
+                alpha.push_back(alphaAt(x, y));
+        return alpha;
+    };
+    Texture texture(kSize, Texture::Texels::kCoverage);
+    for (const RectInt& area : {RectInt{3, 1, 5, 4}, RectInt{8, 1, 4, 6}})
+        texture.write(area, coverage(area));
+    const RectInt across{5, 2, 6, 3}; // part of each
+    EXPECT_EQ(texture.alphaOf(across), expected(across));
+    EXPECT_EQ(texture.alphaOf({0, 0, 3, 1}), std::vector<std::uint8_t>(3, 0)) << "still transparent";
+
+    texture.upload() = std::make_unique<Texture::Upload>();
+    texture.markUploaded();
+    const RectInt later{1000, 4, 24, 4};
+    texture.write(later, coverage(later));
+    EXPECT_EQ(texture.alphaOf(later), expected(later));
+}
+
 TEST(WrittenTexture, OnlyAWriteThatCanChangeWhatWasDrawnFromItCountsAsARevision) {
     // A glyph as the glyph cache writes it: opaque inside a transparent edge of one texel.
     const auto glyph = [](const RectInt& area, std::uint8_t edge = 0) {

@@ -26,6 +26,14 @@ void letGoOf(std::span<std::uint8_t> bytes) {
         madvise(bytes.data() + skipped, length, MADV_DONTNEED);
 }
 
+/// Whether every texel is white, whatever its alpha.
+[[maybe_unused]] bool isWhite(std::span<const std::uint8_t> rgba) {
+    for (std::size_t i = 0; i < rgba.size(); ++i)
+        if (i % 4 != 3 && rgba[i] != 0xFF)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::uint32_t Texture::nextSerial() {
@@ -47,6 +55,7 @@ std::span<const std::uint8_t> Texture::pixels() const {
 
 void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
     assert(!isPacked());
+    assert(!_isCoverage || isWhite(rgba));
     const auto rowBytes = static_cast<std::size_t>(area.width) * 4;
     for (int row = 0; row < area.height; ++row) {
         const auto target = (static_cast<std::ptrdiff_t>(area.y + row) * _size.x + area.x) * 4;
@@ -65,6 +74,18 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
     // Each on its own: what lies between two of them may no longer be held.
     if (_upload)
         _changedAreas.push_back(area);
+}
+
+std::vector<std::uint8_t> Texture::alphaOf(const RectInt& area) const {
+    const std::span<const std::uint8_t> rgba = pixels();
+    std::vector<std::uint8_t> alpha;
+    alpha.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto row = static_cast<std::ptrdiff_t>(y) * _size.x;
+        for (int x = area.x; x < area.x + area.width; ++x)
+            alpha.push_back(rgba[(row + x) * 4 + 3]);
+    }
+    return alpha;
 }
 
 bool Texture::isFresh(const RectInt& area, std::span<const std::uint8_t> rgba) const {

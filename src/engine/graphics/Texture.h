@@ -19,8 +19,17 @@ public:
         virtual ~Upload() = default;
     };
 
+    /// What the texels of a texture that is written to may be.
+    enum class Texels : std::uint8_t {
+        kColour,
+        /// White, with how much of the texel a shape covers in its alpha, as a glyph is drawn: a back end
+        /// may keep the alpha alone and read it back as white.
+        kCoverage,
+    };
+
     /// Transparent, to be written to.
-    explicit Texture(Vec2i size) : _size(size), _pixels(byteCount()) {}
+    explicit Texture(Vec2i size, Texels texels = Texels::kColour)
+        : _size(size), _isCoverage(texels == Texels::kCoverage), _pixels(byteCount()) {}
     /// `packed` is a zstd frame of the rows, and must outlive the texture. Where it lies in `file`, its
     /// memory is let go of after each decoding.
     Texture(Vec2i size, std::string_view packed, bool isDrawnAtOwnSize, const MappedFile* file = nullptr)
@@ -36,12 +45,17 @@ public:
 
     Vec2i size() const { return _size; }
     bool isPacked() const { return !_packed.empty(); }
+    /// Whether every texel is white and only its alpha tells, as for Texels::kCoverage.
+    bool isCoverage() const { return _isCoverage; }
     /// A page drawn much smaller than its texels, as the world is from afar, wants smaller copies.
     bool wantsSmallerCopies() const { return isPacked() && !_isDrawnAtOwnSize; }
     /// Throws when a page does not decode. Different textures may be decoded on different threads.
     std::span<const std::uint8_t> pixels() const;
     /// Replaces an area with tightly packed rows.
     void write(const RectInt& area, std::span<const std::uint8_t> rgba);
+    /// The alpha of an area, in tightly packed rows of one byte a texel; of an area written since
+    /// markUploaded(), once a back end has a copy.
+    std::vector<std::uint8_t> alphaOf(const RectInt& area) const;
 
     std::unique_ptr<Upload>& upload() const { return _upload; }
     /// The areas written to since markUploaded(), once a back end has a copy; none before.
@@ -72,6 +86,7 @@ private:
     std::string_view _packed;
     const MappedFile* _file = nullptr;
     bool _isDrawnAtOwnSize = true;
+    bool _isCoverage = false;
     mutable std::vector<std::uint8_t> _pixels;
     mutable std::vector<RectInt> _changedAreas;
     /// Every area written to, or one around them all once they are many.

@@ -151,7 +151,7 @@ GlyphPicture Fonts::store(const RectInt& area, std::span<const std::uint8_t> rgb
         _shelfHeight = 0;
     }
     if (_page == _pages.size())
-        _pages.push_back(std::make_unique<Texture>(Vec2i{kPageSize, kPageSize}));
+        _pages.push_back(std::make_unique<Texture>(Vec2i{kPageSize, kPageSize}, Texture::Texels::kCoverage));
 
     const RectInt place{_cursor.x, _cursor.y, area.width, area.height};
     _pages[_page]->write(place, rgba);

@@ -11,10 +11,12 @@ PageCalls::PageCalls()
       texStorage2D(glCall<decltype(texStorage2D)>("glTexStorage2D")),
       pixelStorei(glCall<decltype(pixelStorei)>("glPixelStorei")),
       texSubImage2D(glCall<decltype(texSubImage2D)>("glTexSubImage2D")),
-      texParameterf(glCall<decltype(texParameterf)>("glTexParameterf")), finish(glCall<decltype(finish)>("glFinish")) {}
+      texParameterf(glCall<decltype(texParameterf)>("glTexParameterf")),
+      texParameteri(glCall<decltype(texParameteri)>("glTexParameteri")), finish(glCall<decltype(finish)>("glFinish")) {}
 
 bool PageCalls::isComplete() const {
-    return bindTexture && getIntegerv && texStorage2D && pixelStorei && texSubImage2D && texParameterf && finish;
+    return bindTexture && getIntegerv && texStorage2D && pixelStorei && texSubImage2D && texParameterf &&
+           texParameteri && finish;
 }
 
 GLuint PageCalls::boundTexture() const {
@@ -42,6 +44,24 @@ void PageCalls::write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgb
         texParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         texParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
     }
+}
+
+// An alpha texture, not a red one: without shaders, the fixed pipeline takes a red texture's alpha from
+// the vertex alone, whatever the swizzle, and an alpha texture's colour from the vertex. With shaders, an
+// alpha texture reads as black unless its colour is swizzled to white.
+void PageCalls::writeAlpha(GLuint name, Vec2i size, std::span<const std::uint8_t> alpha) const {
+    bindTexture(GL_TEXTURE_2D, name);
+    texStorage2D(GL_TEXTURE_2D, 1, GL_ALPHA8, size.x, size.y);
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        texParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    texParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_ALPHA);
+    updateAlpha(RectInt::between({0, 0}, size), alpha);
+}
+
+void PageCalls::updateAlpha(const RectInt& area, std::span<const std::uint8_t> alpha) const {
+    pixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    pixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    texSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
 }
 
 PageWriters::PageWriters(SDL_Window* window, const PageCalls& calls, int count) : _window(window), _calls(calls) {

@@ -13,8 +13,9 @@
 
 namespace lk::sdl {
 
-/// The OpenGL calls that give a texture its page and the page's smaller copies. Looked up once, with a
-/// context current; they may then be called on any thread that has a context of the same display.
+/// The OpenGL calls that give a texture its page and the page's smaller copies, or a texture of coverage
+/// its one channel. Looked up once, with a context current; they may then be called on any thread that
+/// has a context of the same display.
 struct PageCalls {
     PageCalls();
 
@@ -24,6 +25,12 @@ struct PageCalls {
     /// Makes room for the page and its copies in the texture `name` at once, writes them, and sets it to
     /// sample them. Given one level at a time, the driver would hold each apart until the first draw.
     void write(GLuint name, Vec2i size, std::span<const std::uint8_t> rgba, const std::vector<TexelRows>& copies) const;
+    /// Makes room for one channel of `size` in the texture `name`, which then reads as white with that
+    /// channel as its alpha, with or without shaders, and writes `alpha` into it. Needs the channels'
+    /// swizzle of OpenGL 3.3.
+    void writeAlpha(GLuint name, Vec2i size, std::span<const std::uint8_t> alpha) const;
+    /// Replaces `area` of such a texture, bound in the current context, with tightly packed rows.
+    void updateAlpha(const RectInt& area, std::span<const std::uint8_t> alpha) const;
 
     decltype(&glBindTexture) bindTexture;
     decltype(&glGetIntegerv) getIntegerv;
@@ -31,6 +38,7 @@ struct PageCalls {
     decltype(&glPixelStorei) pixelStorei;
     decltype(&glTexSubImage2D) texSubImage2D;
     decltype(&glTexParameterf) texParameterf;
+    decltype(&glTexParameteri) texParameteri;
     decltype(&glFinish) finish;
 };
 

@@ -43,6 +43,18 @@ std::vector<TexelRows> decoded(const Texture& page, bool isHalved) {
     return halvings(pixels, page.size(), atlas_format::kHalvings);
 }
 
+/// Whether the current OpenGL context can read a texture's channels in another order.
+bool swizzles(const PageCalls& calls) {
+    if (SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle") || SDL_GL_ExtensionSupported("GL_EXT_texture_swizzle"))
+        return true;
+    GLint major = 0;
+    GLint minor = 0;
+    calls.getIntegerv(GL_MAJOR_VERSION, &major); // left as it is before OpenGL 3
+    calls.getIntegerv(GL_MINOR_VERSION, &minor);
+    constexpr int kSwizzlingVersion = 33;
+    return major * 10 + minor >= kSwizzlingVersion;
+}
+
 /// What a decoding thread leaves for the main thread: the copies, unless it wrote the page itself.
 struct Decoded {
     std::vector<TexelRows> halvings;
@@ -82,6 +94,8 @@ struct Renderer::Upload : Texture::Upload {
     SDL_Texture* room = nullptr;
     /// While under way: the page's decoding, which ends with its smaller copies.
     std::future<Decoded> decoding;
+    /// Whether `texture` holds only the alpha of a texture of coverage.
+    bool isAlphaAlone = false;
 };
 
 Renderer::Renderer(Window& window) : _window(window) {
@@ -90,10 +104,10 @@ Renderer::Renderer(Window& window) : _window(window) {
     const Uint32 flags = window.refreshRate() >= kSlowestToWaitFor ? SDL_RENDERER_PRESENTVSYNC : 0;
     // With its shaders, SDL's OpenGL renderer compiles and links a program for every kind of texture it
     // knows, video formats among them, when it starts; the OpenGL keeps them all, and a software one
-    // compiles them on the main thread at the first launch. Every texture here is plain RGBA, which the
-    // fixed pipeline draws with the same arithmetic, the texel times the vertex's colour. SDL's software
-    // renderer is left as it is: it shows its picture through an OpenGL renderer of SDL's own, whose
-    // textures are not made through madeTexture().
+    // compiles them on the main thread at the first launch. Every texture here is plain RGBA, or alpha read
+    // as white (madeOfAlpha()), which the fixed pipeline draws with the same arithmetic, the texel times
+    // the vertex's colour. SDL's software renderer is left as it is: it shows its picture through an
+    // OpenGL renderer of SDL's own, whose textures are not made through madeTexture().
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (!driver || SDL_strcasecmp(driver, "software") != 0) // which SDL matches in any case
         SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
@@ -106,6 +120,7 @@ Renderer::Renderer(Window& window) : _window(window) {
     if (_takesMipmaps)
         _pageCalls = std::make_unique<PageCalls>();
     _takesMipmaps = _takesMipmaps && _pageCalls->isComplete();
+    _keepsAlphaAlone = _takesMipmaps && swizzles(*_pageCalls);
     // A few pages are written at a time; more would only wait for each other in the driver.
     constexpr int kPageWriters = 4;
     if (_takesMipmaps)
@@ -311,15 +326,21 @@ void Renderer::uploadDecoded() {
 SDL_Texture* Renderer::uploaded(const Texture& texture) {
     if (!texture.upload()) { // a texture that is written to, or a page that was never prepared
         auto upload = std::make_unique<Upload>(this, texture);
-        upload->texture = made(texture, decoded(texture, _takesMipmaps));
+        upload->texture = texture.isCoverage() && _keepsAlphaAlone ? madeOfAlpha(texture) : nullptr;
+        upload->isAlphaAlone = upload->texture != nullptr;
+        if (!upload->texture)
+            upload->texture = made(texture, decoded(texture, _takesMipmaps));
         texture.upload() = std::move(upload);
     }
     auto& upload = static_cast<Upload&>(*texture.upload());
-    if (!upload.texture)
+    if (!upload.texture) {
         finish(upload);
-    else if (!texture.changedAreas().empty()) {
-        for (const RectInt& area : texture.changedAreas())
-            update(upload.texture, texture, area);
+    } else if (!texture.changedAreas().empty()) {
+        if (upload.isAlphaAlone)
+            updateAlpha(upload.texture, texture);
+        else
+            for (const RectInt& area : texture.changedAreas())
+                update(upload.texture, texture, area);
         texture.markUploaded();
     }
     return upload.texture;
@@ -396,16 +417,37 @@ GLuint Renderer::boundName(SDL_Texture* texture) {
     return name;
 }
 
-SDL_Texture* Renderer::madePage(const Texture& page, const std::vector<TexelRows>& halvings) {
+template <class Write>
+SDL_Texture* Renderer::writtenRoom(const Texture& texture, const Write& write) {
     GLuint name = 0;
     SDL_Texture* room = roomForPage(name);
     if (!room)
         return nullptr;
     SDL_GL_BindTexture(room, nullptr, nullptr);
-    _pageCalls->write(name, page.size(), page.pixels(), halvings);
+    write(name);
     SDL_GL_UnbindTexture(room);
-    page.markUploaded();
+    texture.markUploaded();
     return room;
+}
+
+SDL_Texture* Renderer::madePage(const Texture& page, const std::vector<TexelRows>& halvings) {
+    return writtenRoom(page, [&](GLuint name) { _pageCalls->write(name, page.size(), page.pixels(), halvings); });
+}
+
+// A texture of coverage, as a glyph page is, is white throughout: only its alpha is handed over, at first
+// and with each later write, and the driver holds one byte a texel instead of four.
+SDL_Texture* Renderer::madeOfAlpha(const Texture& texture) {
+    return writtenRoom(texture, [&](GLuint name) {
+        _pageCalls->writeAlpha(name, texture.size(), texture.alphaOf(RectInt::between({0, 0}, texture.size())));
+    });
+}
+
+void Renderer::updateAlpha(SDL_Texture* target, const Texture& texture) {
+    // Binding it also draws what SDL still holds back from the texture as it was.
+    SDL_GL_BindTexture(target, nullptr, nullptr);
+    for (const RectInt& area : texture.changedAreas())
+        _pageCalls->updateAlpha(area, texture.alphaOf(area));
+    SDL_GL_UnbindTexture(target);
 }
 
 void Renderer::setColor(Color color) {

@@ -65,6 +65,14 @@ private:
     /// A texture of one texel for a page to be written into, and its OpenGL `name`; null, and `name` 0,
     /// where it cannot be made or is no plain two-dimensional texture.
     SDL_Texture* roomForPage(GLuint& name);
+    /// A texture of one texel whose room `write` then makes and fills, given its OpenGL name, which it
+    /// finds bound; the texture's pixels are then the back end's. Null where no room can be made.
+    template <class Write>
+    SDL_Texture* writtenRoom(const Texture& texture, const Write& write);
+    /// A texture of coverage held as its alpha alone, or null where it cannot be.
+    SDL_Texture* madeOfAlpha(const Texture& texture);
+    /// Writes the alpha of what was written to `texture` since it was last handed over into `target`.
+    void updateAlpha(SDL_Texture* target, const Texture& texture);
     /// A new RGBA texture, or null where SDL cannot make it.
     SDL_Texture* madeTexture(SDL_TextureAccess access, Vec2i size);
     GLuint boundName(SDL_Texture* texture);
@@ -77,6 +85,9 @@ private:
     /// Only OpenGL, with room for a whole chain of copies made at once, lets a texture be given them.
     /// Pages are then written through OpenGL itself, on the decoding threads where it lets them.
     bool _takesMipmaps = false;
+    /// Where OpenGL can also read one channel as white with it as the alpha, a texture of coverage is
+    /// held as that channel alone, a quarter of the memory.
+    bool _keepsAlphaAlone = false;
     std::unique_ptr<PageCalls> _pageCalls;
     std::unique_ptr<PageWriters> _pageWriters;
     /// Null where the stage's picture is kept in `_kept` instead.

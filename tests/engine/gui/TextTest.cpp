@@ -78,6 +78,9 @@ TEST_F(Texts, MarkupColoursLettersAndSetsPicturesOnlyWhenItIsOn) {
     for (const auto& [quad, red] : {std::pair{0, 255}, {1, 0}, {2, 255}})
         EXPECT_EQ(list.vertices()[quad * 4].color[0], red);
     EXPECT_EQ(list.batches().back().texture, ui().picture("ui://corepack/1003")->texture);
+    // A back end may keep only the glyphs' alpha, but never a picture's.
+    EXPECT_TRUE(list.batches().front().texture->isCoverage());
+    EXPECT_FALSE(list.batches().back().texture->isCoverage());
 
     label.child<gui::Text>("title").setMarkup(false);
     engine().draw(list);
