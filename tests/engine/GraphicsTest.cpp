@@ -146,6 +146,40 @@ TEST(WrittenTexture, OnceABackEndHasItOnlyEachNewWriteIsKeptAndHandedOver) {
     EXPECT_TRUE(texture.changedAreas().empty());
 }
 
+TEST(WrittenTexture, OnlyAWriteThatCanChangeWhatWasDrawnFromItCountsAsARevision) {
+    // A glyph as the glyph cache writes it: opaque inside a transparent edge of one texel.
+    const auto glyph = [](const RectInt& area, std::uint8_t edge = 0) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(area.width) * area.height * 4, 255);
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+                if (x == 0 || y == 0 || x == area.width - 1 || y == area.height - 1)
+                    rgba[(static_cast<std::size_t>(y) * area.width + x) * 4 + 3] = edge;
+        return rgba;
+    };
+    struct Write {
+        RectInt area;
+        std::uint8_t edge;
+        bool isRevision;
+        const char* what;
+    };
+    const Write writes[] = {
+        {{0, 0, 6, 8}, 0, false, "into fresh texels"},
+        {{6, 0, 5, 8}, 0, false, "beside an earlier one, edge to edge"},
+        {{0, 8, 6, 4}, 0, false, "below them"},
+        {{20, 0, 4, 4}, 255, true, "with an edge that shows"},
+        {{24, 0, 4, 4}, 0, true, "beside one whose edge shows"},
+        {{30, 0, 4, 4}, 0, false, "a texel away from it"},
+        {{3, 2, 4, 4}, 0, true, "over texels written before"},
+    };
+    Texture texture({64, 16});
+    std::uint32_t revision = texture.revision();
+    for (const Write& write : writes) {
+        texture.write(write.area, glyph(write.area, write.edge));
+        EXPECT_EQ(texture.revision() != revision, write.isRevision) << write.what;
+        revision = texture.revision();
+    }
+}
+
 TEST(Picture, MinifiedLinesAreAveragedRatherThanMissed) {
     Texture stripes({64, 1});
     for (int x = 0; x < 64; x += 4)

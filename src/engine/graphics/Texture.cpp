@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdint>
@@ -51,10 +52,39 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
         const auto target = (static_cast<std::ptrdiff_t>(area.y + row) * _size.x + area.x) * 4;
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes), _pixels.begin() + target);
     }
-    ++_revision;
+    if (!isFresh(area, rgba))
+        ++_revision;
+    constexpr std::size_t kMostWritten = 4096;
+    if (_written.size() == kMostWritten) {
+        RectInt all = _written.front().area;
+        for (const Written& written : _written)
+            all = all.united(written.area);
+        _written.assign(1, {all, false});
+    }
+    _written.push_back({area, isEdgeClear(area, rgba)});
     // Each on its own: what lies between two of them may no longer be held.
     if (_upload)
         _changedAreas.push_back(area);
+}
+
+bool Texture::isFresh(const RectInt& area, std::span<const std::uint8_t> rgba) const {
+    const RectInt beside{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+    return isEdgeClear(area, rgba) && std::ranges::none_of(_written, [&](const Written& written) {
+               return written.area.overlaps(written.isEdgeClear ? area : beside);
+           });
+}
+
+bool Texture::isEdgeClear(const RectInt& area, std::span<const std::uint8_t> rgba) {
+    const auto isClear = [&](int x, int y) {
+        return rgba[(static_cast<std::size_t>(y) * area.width + x) * 4 + 3] == 0;
+    };
+    for (int x = 0; x < area.width; ++x)
+        if (!isClear(x, 0) || !isClear(x, area.height - 1))
+            return false;
+    for (int y = 0; y < area.height; ++y)
+        if (!isClear(0, y) || !isClear(area.width - 1, y))
+            return false;
+    return true;
 }
 
 void Texture::markUploaded() const {

@@ -28,7 +28,10 @@ public:
 
     /// Tells this texture from every other that the process makes, even one later at the same address.
     std::uint32_t serial() const { return _serial; }
-    /// Counts the writes, so that a picture drawn from the texture can tell whether it is out of date.
+    /// Counts the writes that may change a picture drawn from what was written before them, so that it
+    /// can tell whether it is out of date. A write into texels never written, with a transparent edge,
+    /// beside no earlier write without one, changes none: filtering reads at most half a texel past what
+    /// a triangle was given, and where a transparent edge meets a transparent edge nothing shows.
     std::uint32_t revision() const { return _revision; }
 
     Vec2i size() const { return _size; }
@@ -52,6 +55,16 @@ private:
     std::size_t byteCount() const { return static_cast<std::size_t>(_size.x) * _size.y * 4; }
 
     static std::uint32_t nextSerial();
+    /// An area written to, and whether the texels along its edge were all transparent.
+    struct Written {
+        RectInt area;
+        bool isEdgeClear;
+    };
+
+    /// Whether a write of `rgba` to `area` changes nothing that a triangle drawn from an earlier write
+    /// may show.
+    bool isFresh(const RectInt& area, std::span<const std::uint8_t> rgba) const;
+    static bool isEdgeClear(const RectInt& area, std::span<const std::uint8_t> rgba);
 
     std::uint32_t _serial = nextSerial();
     std::uint32_t _revision = 0;
@@ -61,6 +74,8 @@ private:
     bool _isDrawnAtOwnSize = true;
     mutable std::vector<std::uint8_t> _pixels;
     mutable std::vector<RectInt> _changedAreas;
+    /// Every area written to, or one around them all once they are many.
+    std::vector<Written> _written;
     mutable std::unique_ptr<Upload> _upload;
 };
 
