@@ -228,19 +228,60 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
 void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,
                           SDL_Texture* ground, bool isCleared) {
     SDL_Renderer* renderer = _renderer.get();
+    if (ground && _backBuffer)
+        copyAreas(ground, areas);
+    else if (!ground && !isCleared)
+        fillAreas(list.background(), areas);
     for (const RectInt& area : areas) {
-        const SDL_Rect rect = toSdl(area);
-        SDL_RenderSetClipRect(renderer, &rect);
-        if (ground) {
+        if (ground && !_backBuffer) {
+            const SDL_Rect rect = toSdl(area);
+            SDL_RenderSetClipRect(renderer, &rect);
             SDL_RenderCopy(renderer, ground, &rect, &rect);
-        } else if (!isCleared) {
-            setColor(list.background());
-            SDL_RenderFillRect(renderer, &rect);
         }
         _part.beginPart(list, area, layers);
         for (const DrawList::Batch& batch : _part.batches())
             draw(_part, batch);
     }
+}
+
+// The software OpenGL takes a block of 64 kB for every draw, to hold its drawing state with the draw's
+// triangles, and keeps them all until the next frame begins; a busy frame draws a couple of hundred
+// times. A frame starts each of its areas from the ground's picture, and the areas do not overlap, so all
+// of them are started in one draw, before what lies above is drawn in any. Elsewhere each area is still
+// copied apart: SDL's own software renderer fills triangles by rules of its own, where a copy is exact.
+void Renderer::copyAreas(SDL_Texture* ground, std::span<const RectInt> areas) {
+    if (areas.empty())
+        return;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(ground, nullptr, nullptr, &width, &height);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    constexpr SDL_Color kAsItIs{255, 255, 255, 255};
+    _corners.clear();
+    for (const RectInt& area : areas) {
+        const Vec2 low{static_cast<float>(area.x), static_cast<float>(area.y)};
+        const Vec2 high{static_cast<float>(area.xMax()), static_cast<float>(area.yMax())};
+        const auto corner = [&](float x, float y) { _corners.push_back({{x, y}, kAsItIs, {x / size.x, y / size.y}}); };
+        corner(low.x, low.y);
+        corner(high.x, low.y);
+        corner(high.x, high.y);
+        corner(low.x, low.y);
+        corner(high.x, high.y);
+        corner(low.x, high.y);
+    }
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    SDL_RenderGeometry(_renderer.get(), ground, _corners.data(), static_cast<int>(_corners.size()), nullptr, 0);
+}
+
+void Renderer::fillAreas(Color color, std::span<const RectInt> areas) {
+    if (areas.empty())
+        return;
+    _rects.clear();
+    for (const RectInt& area : areas)
+        _rects.push_back(toSdl(area));
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    setColor(color);
+    SDL_RenderFillRects(_renderer.get(), _rects.data(), static_cast<int>(_rects.size()));
 }
 
 void Renderer::presentAgain() {

@@ -53,6 +53,10 @@ private:
     /// without one, over the background, which `isCleared` says is there already.
     void paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers, SDL_Texture* ground,
                     bool isCleared = false);
+    /// Copies `ground` inside each of `areas`, which do not overlap, pixel for pixel, in one draw.
+    void copyAreas(SDL_Texture* ground, std::span<const RectInt> areas);
+    /// Fills each of `areas` with `color`.
+    void fillAreas(Color color, std::span<const RectInt> areas);
     /// `picture`'s texture, made again when the stage has changed its size.
     SDL_Texture* stagePicture(StagePicture& picture);
     /// The ground layer's picture, painted again inside `areas`.
@@ -99,6 +103,7 @@ private:
     StagePicture _ground;
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
+    std::vector<SDL_Rect> _rects;
     /// The parts of the back buffer copied to the window.
     std::vector<RectInt> _copies;
     /// Whose pages are still being decoded.
