@@ -15,6 +15,9 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace lk {
 namespace {
 
@@ -67,6 +70,9 @@ protected:
             return;
         engine().draw(list);
         damage.compare(list, kScreen);
+        // Each pixel is painted again by one area only.
+        if (const auto overlap = overlapping(damage.areas()))
+            ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas: " << *overlap;
         kept.repaint(list, damage.areas(), damage.groundAreas());
         const Picture full(list, kScreen);
         ++drawn;
@@ -78,6 +84,15 @@ protected:
             kept = full;
             damage.forget();
         }
+    }
+
+    static std::optional<std::string> overlapping(std::span<const RectInt> areas) {
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                if (areas[i].overlaps(areas[j]))
+                    return fmt::format("{}, {} {}x{} and {}, {} {}x{}", areas[i].x, areas[i].y, areas[i].width,
+                                       areas[i].height, areas[j].x, areas[j].y, areas[j].width, areas[j].height);
+        return std::nullopt;
     }
 
     static int areaOf(std::span<const RectInt> areas) {

@@ -14,11 +14,21 @@ namespace {
 std::uint64_t hashOf(const void* bytes, std::size_t size) {
     std::uint64_t hash = 0x9E3779B97F4A7C15;
     const auto* words = static_cast<const unsigned char*>(bytes);
-    for (std::size_t at = 0; at < size; at += sizeof(std::uint32_t)) {
-        std::uint32_t word;
-        std::memcpy(&word, words + at, sizeof word);
+    const auto mix = [&](std::uint64_t word) {
         hash = (hash ^ word) * 0xFF51AFD7ED558CCD;
         hash ^= hash >> 32;
+    };
+    // Eight bytes at a time, as each step waits for the one before; then the last four, if any.
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, words + at, sizeof word);
+        mix(word);
+    }
+    if (at < size) {
+        std::uint32_t word;
+        std::memcpy(&word, words + at, sizeof word);
+        mix(word);
     }
     return hash;
 }
@@ -168,6 +178,12 @@ void Damage::findLongestRise() {
     _tails.clear(); // positions; the values there rise
     _before.assign(sequence.size(), -1);
     for (int at = 0; at < static_cast<int>(sequence.size()); ++at) {
+        // Most shapes keep their order, and so lengthen the longest run found so far.
+        if (!_tails.empty() && sequence[_tails.back()] < sequence[at]) {
+            _before[at] = _tails.back();
+            _tails.push_back(at);
+            continue;
+        }
         const auto place = std::ranges::lower_bound(_tails, sequence[at], {}, [&](int i) { return sequence[i]; });
         if (place != _tails.begin())
             _before[at] = *(place - 1);
@@ -233,22 +249,26 @@ void Damage::mark(const Shape& shape, Blocks& blocks) const {
     }
 }
 
-void Damage::collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const {
+void Damage::collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) {
     const RectInt screen{0, 0, size.x, size.y};
     areas.clear();
-    std::vector<std::size_t> reaching; // the areas that end where this row of blocks begins
-    std::vector<std::size_t> next;
+    std::vector<std::size_t>& reaching = _reaching; // the areas that end where this row of blocks begins
+    std::vector<std::size_t>& next = _reachingNext;
+    reaching.clear();
     for (int y = 0; y < _blocks.y; ++y) {
-        const auto isDamaged = [&](int x) { return blocks[static_cast<std::size_t>(y) * _blocks.x + x]; };
+        const std::uint8_t* const row = blocks.data() + static_cast<std::size_t>(y) * _blocks.x;
+        const std::uint8_t* const rowEnd = row + _blocks.x;
         next.clear();
-        for (int x = 0; x < _blocks.x; ++x) {
-            if (!isDamaged(x))
-                continue;
-            const int start = x;
-            while (x + 1 < _blocks.x && isDamaged(x + 1))
-                ++x;
-            const RectInt run =
-                RectInt{start * kBlock, y * kBlock, (x + 1 - start) * kBlock, kBlock}.intersection(screen);
+        // Most blocks are not damaged, and the library finds the next one that is, or is not, many at a time.
+        for (const std::uint8_t* at = row; at < rowEnd;) {
+            const auto* start = static_cast<const std::uint8_t*>(std::memchr(at, true, rowEnd - at));
+            if (!start)
+                break;
+            const auto* end = static_cast<const std::uint8_t*>(std::memchr(start, false, rowEnd - start));
+            at = end ? end : rowEnd;
+            const int first = static_cast<int>(start - row);
+            const int width = static_cast<int>(at - start);
+            const RectInt run = RectInt{first * kBlock, y * kBlock, width * kBlock, kBlock}.intersection(screen);
             // Where the row above damaged the same blocks, that area grows down instead.
             const auto above = std::ranges::find_if(
                 reaching, [&](std::size_t i) { return areas[i].x == run.x && areas[i].width == run.width; });

@@ -72,7 +72,7 @@ private:
     /// Leaves in `_rise` the positions in `_oldOrder` of one of its longest strictly increasing runs.
     void findLongestRise();
     void mark(const Shape& shape, Blocks& blocks) const;
-    void collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas) const;
+    void collectAreas(Vec2i size, const Blocks& blocks, std::vector<RectInt>& areas);
 
     Vec2i _size{};
     Color _background;
@@ -100,6 +100,8 @@ private:
     std::vector<int> _before;
     std::vector<int> _rise;
     std::vector<int> _kept;
+    std::vector<std::size_t> _reaching; ///< the areas that end where a row of blocks begins
+    std::vector<std::size_t> _reachingNext;
 };
 
 } // namespace lk

@@ -90,17 +90,23 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
         into->lastGroup = groupAt;
         into->reach = into->reach.united(reach);
     }
+    // Each run is a batch of its own, as the one before it has another texture or clip; its triangles'
+    // corners are copied one after another.
     for (const Run& run : _runs) {
-        _clips.back() = run.clip;
+        Batch& batch = _batches.emplace_back(Batch{run.texture, run.clip, static_cast<int>(_indices.size())});
         for (int at = run.firstGroup; at >= 0; at = _groups[at].next) {
             const Group& group = _groups[at];
             for (const int start : std::span(_reaching).subspan(group.first, group.count)) {
-                const int first = static_cast<int>(_vertices.size());
-                for (int corner = 0; corner < 3; ++corner)
-                    _vertices.push_back(whole._vertices[whole._indices[start + corner]]);
-                addTriangle(run.texture, first, first + 1, first + 2);
+                for (int corner = 0; corner < 3; ++corner) {
+                    const Vertex& vertex = whole._vertices[whole._indices[start + corner]];
+                    _indices.push_back(static_cast<int>(_vertices.size()));
+                    _vertices.push_back(vertex);
+                    batch.low = glm::min(batch.low, vertex.position);
+                    batch.high = glm::max(batch.high, vertex.position);
+                }
             }
         }
+        batch.indexCount = static_cast<int>(_indices.size()) - batch.firstIndex;
     }
     _clips.assign(1, within);
 }
