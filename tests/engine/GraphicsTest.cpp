@@ -199,17 +199,21 @@ TEST(WrittenTexture, OnlyAWriteThatCanChangeWhatWasDrawnFromItCountsAsARevision)
         {{6, 0, 5, 8}, 0, false, "beside an earlier one, edge to edge"},
         {{0, 8, 6, 4}, 0, false, "below them"},
         {{20, 0, 4, 4}, 255, true, "with an edge that shows"},
-        {{24, 0, 4, 4}, 0, true, "beside one whose edge shows"},
-        {{30, 0, 4, 4}, 0, false, "a texel away from it"},
+        {{24, 4, 4, 4}, 0, true, "corner to corner with one whose edge shows"},
+        {{25, 0, 4, 4}, 0, false, "a texel away from it"},
         {{3, 2, 4, 4}, 0, true, "over texels written before"},
     };
-    Texture texture({64, 16});
+    Texture texture({64, 16}, Texture::Texels::kCoverage);
     std::uint32_t revision = texture.revision();
     for (const Write& write : writes) {
         texture.write(write.area, glyph(write.area, write.edge));
         EXPECT_EQ(texture.revision() != revision, write.isRevision) << write.what;
         revision = texture.revision();
     }
+
+    Texture colour({64, 16}); // which may be drawn whole, fresh texels and all
+    colour.write(writes[0].area, glyph(writes[0].area));
+    EXPECT_EQ(colour.revision(), 1U);
 }
 
 TEST(Picture, MinifiedLinesAreAveragedRatherThanMissed) {

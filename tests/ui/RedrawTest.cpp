@@ -73,6 +73,8 @@ protected:
         // Each pixel is painted again by one area only.
         if (const auto overlap = overlapping(damage.areas()))
             ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas: " << *overlap;
+        if (const auto overlap = overlapping(damage.groundAreas()))
+            ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas of the ground: " << *overlap;
         kept.repaint(list, damage.areas(), damage.groundAreas());
         const Picture full(list, kScreen);
         ++drawn;

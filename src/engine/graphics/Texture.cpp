@@ -56,12 +56,15 @@ std::span<const std::uint8_t> Texture::pixels() const {
 void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
     assert(!isPacked());
     assert(!_isCoverage || isWhite(rgba));
+    if (area.width <= 0 || area.height <= 0)
+        return;
     const auto rowBytes = static_cast<std::size_t>(area.width) * 4;
     for (int row = 0; row < area.height; ++row) {
         const auto target = (static_cast<std::ptrdiff_t>(area.y + row) * _size.x + area.x) * 4;
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes), _pixels.begin() + target);
     }
-    if (!isFresh(area, rgba))
+    const bool isEdgeClearHere = isEdgeClear(area, rgba);
+    if (!_isCoverage || !isFresh(area, isEdgeClearHere))
         ++_revision;
     constexpr std::size_t kMostWritten = 4096;
     if (_written.size() == kMostWritten) {
@@ -70,7 +73,7 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
             all = all.united(written.area);
         _written.assign(1, {all, false});
     }
-    _written.push_back({area, isEdgeClear(area, rgba)});
+    _written.push_back({area, isEdgeClearHere});
     // Each on its own: what lies between two of them may no longer be held.
     if (_upload)
         _changedAreas.push_back(area);
@@ -88,9 +91,9 @@ std::vector<std::uint8_t> Texture::alphaOf(const RectInt& area) const {
     return alpha;
 }
 
-bool Texture::isFresh(const RectInt& area, std::span<const std::uint8_t> rgba) const {
+bool Texture::isFresh(const RectInt& area, bool hasClearEdge) const {
     const RectInt beside{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
-    return isEdgeClear(area, rgba) && std::ranges::none_of(_written, [&](const Written& written) {
+    return hasClearEdge && std::ranges::none_of(_written, [&](const Written& written) {
                return written.area.overlaps(written.isEdgeClear ? area : beside);
            });
 }

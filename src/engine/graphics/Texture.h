@@ -38,9 +38,11 @@ public:
     /// Tells this texture from every other that the process makes, even one later at the same address.
     std::uint32_t serial() const { return _serial; }
     /// Counts the writes that may change a picture drawn from what was written before them, so that it
-    /// can tell whether it is out of date. A write into texels never written, with a transparent edge,
-    /// beside no earlier write without one, changes none: filtering reads at most half a texel past what
-    /// a triangle was given, and where a transparent edge meets a transparent edge nothing shows.
+    /// can tell whether it is out of date. Triangles drawn from a texture of coverage, as glyphs are, are
+    /// given only what was written to it; so there a write into texels never written, with a transparent
+    /// edge, beside no earlier write without one, changes none: filtering reads at most half a texel past
+    /// what a triangle was given, and where a transparent edge meets a transparent edge nothing shows. In
+    /// a texture of colour, which may be drawn whole, every write counts.
     std::uint32_t revision() const { return _revision; }
 
     Vec2i size() const { return _size; }
@@ -75,9 +77,9 @@ private:
         bool isEdgeClear;
     };
 
-    /// Whether a write of `rgba` to `area` changes nothing that a triangle drawn from an earlier write
-    /// may show.
-    bool isFresh(const RectInt& area, std::span<const std::uint8_t> rgba) const;
+    /// Whether a write to `area`, whose edge `hasClearEdge` says is transparent, changes nothing that a
+    /// triangle drawn from an earlier write may show.
+    bool isFresh(const RectInt& area, bool hasClearEdge) const;
     static bool isEdgeClear(const RectInt& area, std::span<const std::uint8_t> rgba);
 
     std::uint32_t _serial = nextSerial();

@@ -248,7 +248,8 @@ void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, 
 // triangles, and keeps them all until the next frame begins; a busy frame draws a couple of hundred
 // times. A frame starts each of its areas from the ground's picture, and the areas do not overlap, so all
 // of them are started in one draw, before what lies above is drawn in any. Elsewhere each area is still
-// copied apart: SDL's own software renderer fills triangles by rules of its own, where a copy is exact.
+// copied apart: a graphics card gains nothing from fewer draws here, and SDL's own software renderer fills
+// triangles by rules of its own, where a copy is exact.
 void Renderer::copyAreas(SDL_Texture* ground, std::span<const RectInt> areas) {
     if (areas.empty())
         return;
