@@ -101,8 +101,7 @@ void DrawList::beginPart(const DrawList& whole, const RectInt& area, Layers laye
                     const Vertex& vertex = whole._vertices[whole._indices[start + corner]];
                     _indices.push_back(static_cast<int>(_vertices.size()));
                     _vertices.push_back(vertex);
-                    batch.low = glm::min(batch.low, vertex.position);
-                    batch.high = glm::max(batch.high, vertex.position);
+                    batch.takeIn(vertex.position);
                 }
             }
         }
@@ -172,9 +171,7 @@ void DrawList::addTriangle(const Texture* texture, int a, int b, int c) {
     batch.indexCount += 3;
     for (const int index : {a, b, c}) {
         _indices.push_back(index);
-        const Vec2 corner = _vertices[index].position;
-        batch.low = glm::min(batch.low, corner);
-        batch.high = glm::max(batch.high, corner);
+        batch.takeIn(_vertices[index].position);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <glm/common.hpp>
+
 #include <array>
 #include <limits>
 #include <vector>
@@ -30,6 +32,12 @@ public:
         /// out, since glm::min() and glm::max() keep the box's own value where a comparison fails.
         Vec2 low{std::numeric_limits<float>::max()};
         Vec2 high{std::numeric_limits<float>::lowest()};
+
+        /// Grows the box to hold `corner`.
+        void takeIn(Vec2 corner) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
     };
 
     /// Which of a list's runs a part is taken from.

@@ -63,17 +63,7 @@ void Texture::write(const RectInt& area, std::span<const std::uint8_t> rgba) {
         const auto target = (static_cast<std::ptrdiff_t>(area.y + row) * _size.x + area.x) * 4;
         std::ranges::copy(rgba.subspan(row * rowBytes, rowBytes), _pixels.begin() + target);
     }
-    const bool isEdgeClearHere = isEdgeClear(area, rgba);
-    if (!_isCoverage || !isFresh(area, isEdgeClearHere))
-        ++_revision;
-    constexpr std::size_t kMostWritten = 4096;
-    if (_written.size() == kMostWritten) {
-        RectInt all = _written.front().area;
-        for (const Written& written : _written)
-            all = all.united(written.area);
-        _written.assign(1, {all, false});
-    }
-    _written.push_back({area, isEdgeClearHere});
+    countWrite(area, rgba);
     // Each on its own: what lies between two of them may no longer be held.
     if (_upload)
         _changedAreas.push_back(area);
@@ -89,6 +79,24 @@ std::vector<std::uint8_t> Texture::alphaOf(const RectInt& area) const {
             alpha.push_back(rgba[(row + x) * 4 + 3]);
     }
     return alpha;
+}
+
+void Texture::countWrite(const RectInt& area, std::span<const std::uint8_t> rgba) {
+    if (!_isCoverage) {
+        ++_revision;
+        return;
+    }
+    const bool hasClearEdge = isEdgeClear(area, rgba);
+    if (!isFresh(area, hasClearEdge))
+        ++_revision;
+    constexpr std::size_t kMostWritten = 4096;
+    if (_written.size() == kMostWritten) {
+        RectInt all = _written.front().area;
+        for (const Written& written : _written)
+            all = all.united(written.area);
+        _written.assign(1, {all, false});
+    }
+    _written.push_back({area, hasClearEdge});
 }
 
 bool Texture::isFresh(const RectInt& area, bool hasClearEdge) const {

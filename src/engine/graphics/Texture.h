@@ -77,6 +77,9 @@ private:
         bool isEdgeClear;
     };
 
+    /// Raises the revision where a write of `rgba` to `area` may change what was drawn before, and in a
+    /// texture of coverage remembers where it went.
+    void countWrite(const RectInt& area, std::span<const std::uint8_t> rgba);
     /// Whether a write to `area`, whose edge `hasClearEdge` says is transparent, changes nothing that a
     /// triangle drawn from an earlier write may show.
     bool isFresh(const RectInt& area, bool hasClearEdge) const;
@@ -91,7 +94,7 @@ private:
     bool _isCoverage = false;
     mutable std::vector<std::uint8_t> _pixels;
     mutable std::vector<RectInt> _changedAreas;
-    /// Every area written to, or one around them all once they are many.
+    /// Of a texture of coverage, every area written to, or one around them all once they are many.
     std::vector<Written> _written;
     mutable std::unique_ptr<Upload> _upload;
 };
