@@ -56,11 +56,9 @@ void BusyFrameCompared(benchmark::State& state) {
     double batches = 0;
     timeBusyFrames(state, [&](const DrawList& list) {
         damage.compare(list, Vec2i(engine().screen().size));
-        for (const RectInt& area : damage.areas()) {
-            part.beginPart(list, area, DrawList::Layers::kAboveGround);
-            triangles += static_cast<double>(part.indices().size()) / 3;
-            batches += static_cast<double>(part.batches().size());
-        }
+        part.beginPart(list, damage.areas(), DrawList::Layers::kAboveGround);
+        triangles += static_cast<double>(part.indices().size()) / 3;
+        batches += static_cast<double>(part.batches().size());
         areas += static_cast<double>(damage.areas().size());
     });
     for (auto [name, sum] : {std::pair("areas", areas), {"triangles", triangles}, {"batches", batches}})
