@@ -35,8 +35,6 @@ Rect wholePixels(const Rect& clip) {
 /// colours and texture coordinates lie in one plane, as the quads of sprites, widgets and glyphs do.
 bool isScreenSquare(const std::array<DrawList::Vertex, 4>& quad) {
     const auto& [a, b, c, d] = quad;
-    if (!std::ranges::all_of(quad, [](const DrawList::Vertex& corner) { return isNumber(corner.position); }))
-        return false;
     const bool isUpright = a.position.x == b.position.x && b.position.y == c.position.y &&
                            c.position.x == d.position.x && d.position.y == a.position.y;
     const bool isLying = a.position.y == b.position.y && b.position.x == c.position.x && c.position.y == d.position.y &&
@@ -206,13 +204,10 @@ void DrawList::addGroup(const DrawList& whole, const Batch& batch, const Rect& c
             continue;
         }
         // A quad's second triangle shares its first corner and its diagonal.
-        if (i + 6 <= indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2]) {
-            const Quad quad{a, b, c, corner(i + 5)};
-            if (isScreenSquare(quad)) {
-                addCutQuad(quad, clip);
-                i += 3;
-                continue;
-            }
+        if (i + 6 <= indices.size() && indices[i + 3] == indices[i] && indices[i + 4] == indices[i + 2] &&
+            addQuadPart({a, b, c, corner(i + 5)}, clip)) {
+            i += 3;
+            continue;
         }
         addCutTriangle({a, b, c}, clip);
     }
@@ -264,19 +259,21 @@ bool DrawList::meets(const Run& run, const Group& group) const {
     return false;
 }
 
-void DrawList::addCutQuad(const Quad& quad, const Rect& clip) {
-    Vec2 low = quad[0].position;
-    Vec2 high = quad[0].position;
-    for (const Vertex& vertex : quad) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
+bool DrawList::addQuadPart(const Quad& quad, const Rect& clip) {
+    if (!std::ranges::all_of(quad, [](const Vertex& corner) { return isNumber(corner.position); }))
+        return false;
+    const auto& [a, b, c, d] = quad;
+    const Vec2 low = glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position));
+    const Vec2 high = glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position));
+    // Most quads lie wholly beside an area or wholly inside it.
     if (!Rect::between(low, high).overlaps(clip))
-        return;
+        return true;
     if (isInside(low, high, clip)) {
-        _vertices.insert(_vertices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-        return;
+        _vertices.insert(_vertices.end(), {a, b, c, a, c, d});
+        return true;
     }
+    if (!isScreenSquare(quad))
+        return false;
     // Each corner moves into the clip along the quad's edges, and takes the colour and texture
     // coordinates found there; one that is inside already keeps its own.
     std::array<Vertex, 4> cut;
@@ -298,6 +295,7 @@ void DrawList::addCutQuad(const Quad& quad, const Rect& clip) {
                                 (down.color[channel] - from.color[channel]) * alongY);
     }
     _vertices.insert(_vertices.end(), {cut[0], cut[1], cut[2], cut[0], cut[2], cut[3]});
+    return true;
 }
 
 void DrawList::addCutTriangle(const std::array<Vertex, 3>& triangle, const Rect& clip) {

@@ -111,9 +111,10 @@ private:
     Run* runToJoin(const Texture* texture, const Rect& clip, const Group& group);
     /// Whether something of `run` can paint where `group` can.
     bool meets(const Run& run, const Group& group) const;
-    /// Adds what of `quad`, the triangles of its corners 0, 1, 2 and 0, 2, 3, which form a rectangle
-    /// square on the screen, lies inside `clip`: the same two triangles of the rectangle cut to it.
-    void addCutQuad(const Quad& quad, const Rect& clip);
+    /// Adds what of `quad`, the triangles of its corners 0, 1, 2 and 0, 2, 3, lies inside `clip`: where it
+    /// reaches across an edge of the clip, the same two triangles of the rectangle cut to it. False, and
+    /// nothing added, where it does so and is no rectangle square on the screen.
+    bool addQuadPart(const Quad& quad, const Rect& clip);
     /// Adds what of `triangle` lies inside `clip`, as triangles in a fan.
     void addCutTriangle(const std::array<Vertex, 3>& triangle, const Rect& clip);
     /// Adds the triangle of the vertices `a`, `b` and `c`, which must all be there already.
