@@ -304,16 +304,17 @@ TEST_F(Damaged, WhatChangedIsRoundedOutToItsBlocks) {
         std::vector<Square> second;
         std::vector<RectInt> areas; ///< row by row
     };
-    // A square paints its 10 pixels and, for rounding, one more on each side.
+    // A square paints the pixels that its box overlaps, and no more.
     const std::vector<Case> cases{
-        {"moved by a pixel", {{{22, 22}}}, {{{23, 22}}}, {{20, 20, 16, 16}}},
+        {"moved by a pixel", {{{22, 22}}}, {{{23, 22}}}, {{20, 20, 16, 12}}},
         {"moved across and down", {{{2, 2}}}, {{{12.5F, 3}}}, {{0, 0, 24, 16}}},
-        {"recoloured", {{{50, 40}}}, {{{50, 40}, red}}, {{48, 36, 16, 16}}},
-        {"recoloured at the edge", {{{88, 58}}}, {{{88, 58}, red}}, {{84, 56, 12, 8}}},
+        {"moved by a fraction within its pixels", {{{21.6F, 22}}}, {{{21.9F, 22}}}, {{20, 20, 12, 12}}},
+        {"recoloured", {{{50, 40}}}, {{{50, 40}, red}}, {{48, 40, 12, 12}}},
+        {"recoloured at the edge", {{{88, 58}}}, {{{88, 58}, red}}, {{88, 56, 8, 8}}},
         {"two far apart, not joined",
          {{{2, 2}}, {{70, 40}}},
          {{{3, 2}}, {{71, 40}}},
-         {{0, 0, 16, 16}, {68, 36, 16, 16}}},
+         {{0, 0, 16, 12}, {68, 40, 16, 12}}},
     };
     for (const Case& test : cases) {
         std::vector<RectInt> areas = between(test.first, test.second);

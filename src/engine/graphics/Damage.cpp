@@ -237,10 +237,14 @@ void Damage::mark(const Shape& shape, Blocks& blocks) const {
     const Vec2 high = glm::min(glm::max(a.position, glm::max(b.position, c.position)), shape.clip.max());
     if (!(low.x < high.x && low.y < high.y))
         return; // wholly clipped, or NaN
-    // A pixel beyond the corners on every side, for the rounding of the clip and of the rasteriser.
+    // The pixels that the box overlaps. Every rasteriser that draws here paints no other: an OpenGL one
+    // paints the pixels whose centres lie inside the triangle, its corners snapped to a small fraction of
+    // a pixel, and SDL's own software renderer those inside corners cut towards zero to whole pixels,
+    // or of a rectangle cut so; each within the clip rounded to the nearest pixel, which the box's
+    // rounding out takes in.
     constexpr float kFarthest = 1e6F;
-    const Vec2i first = glm::max(Vec2i(glm::floor(glm::max(low, -kFarthest))) - 1, Vec2i(0));
-    const Vec2i last = glm::min(Vec2i(glm::ceil(glm::min(high, kFarthest))) + 1, _blocks * kBlock) - 1;
+    const Vec2i first = glm::max(Vec2i(glm::floor(glm::max(low, -kFarthest))), Vec2i(0));
+    const Vec2i last = glm::min(Vec2i(glm::ceil(glm::min(high, kFarthest))), _blocks * kBlock) - 1;
     if (last.x < first.x || last.y < first.y)
         return;
     for (int y = first.y / kBlock; y <= last.y / kBlock; ++y) {
