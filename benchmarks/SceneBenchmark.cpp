@@ -54,16 +54,18 @@ void BusyFrameCompared(benchmark::State& state) {
     double areas = 0;
     double triangles = 0;
     double batches = 0;
+    double pixels = 0;
     timeBusyFrames(state, [&](const DrawList& list) {
         damage.compare(list, Vec2i(engine().screen().size));
-        for (const RectInt& area : damage.areas()) {
-            part.beginPart(list, area, DrawList::Layers::kAboveGround);
-            triangles += static_cast<double>(part.indices().size()) / 3;
-            batches += static_cast<double>(part.batches().size());
-        }
+        for (const RectInt& area : damage.areas())
+            pixels += static_cast<double>(area.width) * area.height;
+        part.beginPart(list, damage.areas(), DrawList::Layers::kAboveGround);
+        triangles += static_cast<double>(part.indices().size()) / 3;
+        batches += static_cast<double>(part.batches().size());
         areas += static_cast<double>(damage.areas().size());
     });
-    for (auto [name, sum] : {std::pair("areas", areas), {"triangles", triangles}, {"batches", batches}})
+    for (auto [name, sum] :
+         {std::pair("areas", areas), {"pixels", pixels}, {"triangles", triangles}, {"batches", batches}})
         state.counters[name] = benchmark::Counter(sum, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BusyFrameCompared)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2400);

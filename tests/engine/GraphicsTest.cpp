@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lk {
 namespace {
 
@@ -403,18 +405,22 @@ TEST(Parts, WhatPaintsOtherPixelsIsDrawnInFewerBatchesWithTheSamePixels) {
         const char* what;
         std::vector<Square> squares;
         std::size_t batches;
+        /// With triangles kept whole, where a clip of its own is a batch of its own.
+        std::size_t scissoredBatches;
     };
     const std::vector<Case> cases{
-        {"apart", {{&red, 0}, {&green, 20}, {&red, 40}}, 2},
-        {"each over the one before", {{&red, 0}, {&green, 5}, {&red, 10}}, 3},
-        {"the third apart from the second", {{&red, 0}, {&green, 5}, {&red, 40}}, 2},
-        {"plain colour between", {{&red, 0}, {nullptr, 20}, {&red, 40}, {nullptr, 60}}, 2},
-        {"another clip", {{&red, 0}, {&green, 20}, {&red, 40, true}}, 3},
+        {"apart", {{&red, 0}, {&green, 20}, {&red, 40}}, 2, 2},
+        {"each over the one before", {{&red, 0}, {&green, 5}, {&red, 10}}, 3, 3},
+        {"the third apart from the second", {{&red, 0}, {&green, 5}, {&red, 40}}, 2, 2},
+        {"plain colour between", {{&red, 0}, {nullptr, 20}, {&red, 40}, {nullptr, 60}}, 2, 2},
+        {"another clip", {{&red, 0}, {&green, 20}, {&red, 40, true}}, 2, 3},
         {"not joined past what it lies over, but past what it does not",
          {{&red, 0}, {&green, 20}, {nullptr, 42}, {&red, 40}, {&green, 60}},
+         4,
          4},
     };
     constexpr Vec2i kSize{80, 16};
+    const RectInt all{0, 0, kSize.x, kSize.y};
     for (const Case& test : cases) {
         DrawList list;
         list.begin(kSize, kBlack);
@@ -426,9 +432,116 @@ TEST(Parts, WhatPaintsOtherPixelsIsDrawnInFewerBatchesWithTheSamePixels) {
                 list.popClip();
         }
         DrawList part;
-        part.beginPart(list, {0, 0, kSize.x, kSize.y});
-        EXPECT_EQ(part.batches().size(), test.batches) << test.what;
-        EXPECT_TRUE(Picture(part, kSize) == Picture(list, kSize)) << test.what;
+        for (const auto cut : {DrawList::Cut::kClipped, DrawList::Cut::kScissored}) {
+            part.beginPart(list, std::span(&all, 1), DrawList::Layers::kAll, cut);
+            EXPECT_EQ(part.batches().size(), cut == DrawList::Cut::kClipped ? test.batches : test.scissoredBatches)
+                << test.what;
+            EXPECT_TRUE(Picture(part, kSize) == Picture(list, kSize)) << test.what;
+        }
+    }
+}
+
+/// The largest difference in a channel between two pictures inside `areas`, and whether `part` leaves
+/// everything outside them black.
+std::pair<int, bool> apartInside(const Picture& part, const Picture& full, std::span<const RectInt> areas) {
+    int apart = 0;
+    bool isOutsideUntouched = true;
+    for (int y = 0; y < full.size().y; ++y)
+        for (int x = 0; x < full.size().x; ++x) {
+            if (std::ranges::none_of(areas, [&](const RectInt& area) { return area.contains({x, y}); })) {
+                isOutsideUntouched = isOutsideUntouched && part.at({x, y}) == Pixel{};
+                continue;
+            }
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                apart = std::max(apart, std::abs(part.at({x, y})[channel] - full.at({x, y})[channel]));
+        }
+    return {apart, isOutsideUntouched};
+}
+
+TEST(Parts, TrianglesCutToTheAreasPaintWhatTheyDidThereAndNothingElsewhere) {
+    // Texels that all differ, so that a texture shifted at a cut shows.
+    Texture checks({4, 4});
+    std::vector<std::uint8_t> texels;
+    for (int i = 0; i < 16; ++i)
+        texels.insert(texels.end(), {static_cast<std::uint8_t>(i * 16), static_cast<std::uint8_t>(255 - i * 12),
+                                     static_cast<std::uint8_t>(i % 2 * 200), 255});
+    checks.write({0, 0, 4, 4}, texels);
+    constexpr Color kTint{1, 0.8F, 0.6F, 0.75F};
+    const std::array<Vec2, 5> pentagon{Vec2{0, -12}, {11, -4}, {7, 10}, {-7, 10}, {-11, -4}};
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        /// The triangles of the part, where each quad must stay two of a rectangle.
+        int quadPieces;
+    };
+    const std::vector<Case> cases{
+        {"a plain quad",
+         [&](DrawList& list) {
+             list.addQuad(nullptr, {}, {8, 4, 50, 30}, {}, kTint);
+         },
+         3},
+        {"a quad of texels, magnified",
+         [&](DrawList& list) {
+             list.addQuad(&checks, {}, {8.3F, 4.6F, 49.2F, 29.7F}, kWholeTexture, kTint);
+         },
+         3},
+        {"a quad turned the other way up and shrunk",
+         [&](DrawList& list) {
+             list.addQuad(&checks, Transform::from({60, 40}, {-0.5F, 1}), {-12, -30, 100, 60}, kWholeTexture, kTint);
+         },
+         3},
+        {"a quad in a clip of fractions",
+         [&](DrawList& list) {
+             list.pushClip({20.3F, 0, 30.6F, 26.5F});
+             list.addQuad(&checks, {}, {8, 4, 50, 30}, kWholeTexture, kTint);
+             list.popClip();
+         },
+         2},
+        {"a turned quad",
+         [&](DrawList& list) {
+             list.addQuad(&checks, Transform::from({32, 22}, {1, 1}, 30), {-20, -12, 40, 24}, kWholeTexture, kTint);
+         },
+         0},
+        {"a fan",
+         [&](DrawList& list) {
+             list.addFan(Transform::from({30, 20}), {}, pentagon, kTint);
+         },
+         0},
+        // Fading, as the graphs' edges do: the window's renderer works out each pixel's colour between
+        // the corners' as they are, and the headless one between them multiplied by their alpha, which
+        // agree while only the alpha changes.
+        {"a band fading out",
+         [&](DrawList& list) {
+             const std::array<Vec2, 5> outer{Vec2{0, -18}, {17, -6}, {11, 15}, {-11, 15}, {-17, -6}};
+             list.addBand(Transform::from({32, 22}), pentagon, kTint, outer, kTint.faded(0.2F));
+         },
+         0},
+    };
+    constexpr Vec2i kSize{64, 44};
+    // Side by side, one beside the quad, and one past the first two with a gap between.
+    const std::vector<RectInt> areas{{0, 0, 30, 20}, {30, 6, 20, 20}, {60, 0, 4, 4}, {12, 28, 40, 10}};
+    for (const Case& test : cases) {
+        DrawList list;
+        list.begin(kSize, kBlack);
+        test.draw(list);
+        DrawList part;
+        part.beginPart(list, areas);
+        EXPECT_EQ(part.batches().size(), 1) << test.what << ": one draw for all the areas";
+        const auto [apart, isOutsideUntouched] = apartInside(Picture(part, kSize), Picture(list, kSize), areas);
+        EXPECT_LE(apart, 1) << test.what;
+        EXPECT_TRUE(isOutsideUntouched) << test.what;
+        if (test.quadPieces == 0)
+            continue;
+        const auto vertices = part.vertices();
+        const auto indices = part.indices();
+        ASSERT_EQ(indices.size(), 6U * test.quadPieces) << test.what;
+        for (std::size_t i = 0; i < indices.size(); i += 6) {
+            const auto at = [&](std::size_t corner) { return vertices[indices[i + corner]].position; };
+            EXPECT_TRUE(at(3) == at(0) && at(4) == at(2)) << test.what << ": the diagonal is shared";
+            EXPECT_TRUE((at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(5).x && at(5).y == at(0).y) ||
+                        (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(5).y && at(5).x == at(0).x))
+                << test.what << ": the corners form a rectangle in their order";
+        }
     }
 }
 

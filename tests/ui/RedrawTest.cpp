@@ -32,9 +32,43 @@ constexpr int kFramesPerDrawing = 2;
 constexpr int kFramesPerDrawing = 1;
 #endif
 
+/// How far a picture whose triangles were cut to the areas painted may lie from the full redraw. A
+/// cut triangle has new corners, whose texture coordinates and colours are worked out between the old
+/// ones, and the rasteriser works the pixels out from them: the same values, rounded otherwise, so that
+/// a channel can come out 1 of 255 apart where a value lies near a half. The picture keeps what a frame
+/// painted for the frames after it, and a translucent sprite painted over such a pixel can add its own
+/// rounding: 2 apart, in a small share of the pixels. Anything drawn wrongly, such as a texture shifted
+/// at a cut or a piece outside its area, is far more.
+struct WithinRounding {
+    static constexpr int kMostApart = 2;
+    /// Of all the pixels, the share that may differ at all.
+    static constexpr double kMostShare = 0.04;
+
+    int apart = 0;
+    int pixels = 0;
+    std::string firstAt;
+
+    WithinRounding(const Picture& cut, const Picture& full) {
+        for (int y = 0; y < full.size().y; ++y)
+            for (int x = 0; x < full.size().x; ++x) {
+                const Picture::Pixel mine = cut.at({x, y});
+                const Picture::Pixel theirs = full.at({x, y});
+                if (mine == theirs)
+                    continue;
+                if (pixels++ == 0)
+                    firstAt = fmt::format("{}, {}", x, y);
+                for (std::size_t channel = 0; channel < mine.size(); ++channel)
+                    apart = std::max(apart, std::abs(mine[channel] - theirs[channel]));
+            }
+    }
+    bool holds(Vec2i size) const { return apart <= kMostApart && pixels <= kMostShare * size.x * size.y; }
+};
+
 /// Plays a busy restaurant frame by frame as the window does: each drawn frame is painted only where
 /// it differs from the last one, over the picture kept from before and from the kept picture of the
-/// ground and floors, and must equal the frame drawn in full.
+/// ground and floors. Painted with whole triangles, each clipped to its area, it must equal the frame
+/// drawn in full; painted with the triangles cut to the areas, as the window paints it, it must lie
+/// within rounding of that.
 class Redraw : public testing::Test, public Object {
 protected:
     /// Steps `count` frames and draws each `every`th, as a window too slow to draw them all would.
@@ -75,15 +109,22 @@ protected:
             ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas: " << *overlap;
         if (const auto overlap = overlapping(damage.groundAreas()))
             ADD_FAILURE() << "frame " << drawn + 1 << " has overlapping areas of the ground: " << *overlap;
-        kept.repaint(list, damage.areas(), damage.groundAreas());
+        kept.repaint(list, damage.areas(), damage.groundAreas(), DrawList::Cut::kScissored);
+        cut.repaint(list, damage.areas(), damage.groundAreas(), DrawList::Cut::kClipped);
         const Picture full(list, kScreen);
         ++drawn;
         cheapFrames += areaOf(damage.areas()) * 2 < kScreen.x * kScreen.y ? 1 : 0;
         groundRepainted += areaOf(damage.groundAreas());
         groundFrames += list.batches(DrawList::Layers::kGround).empty() ? 0 : 1;
-        if (!(kept == full)) {
+        const WithinRounding apart(cut, full);
+        if (!(kept == full))
             ADD_FAILURE() << "frame " << drawn << " differs from a full redraw at " << firstDifference(full);
+        if (!apart.holds(kScreen))
+            ADD_FAILURE() << "frame " << drawn << ", cut to its areas, differs from a full redraw by up to "
+                          << apart.apart << " in " << apart.pixels << " pixels, the first at " << apart.firstAt;
+        if (!(kept == full) || !apart.holds(kScreen)) {
             kept = full;
+            cut = full;
             damage.forget();
         }
     }
@@ -116,6 +157,7 @@ protected:
     DrawList list;
     Damage damage;
     Picture kept{DrawList(), kScreen};
+    Picture cut{DrawList(), kScreen};
     int offered = 0; ///< frames that could have been drawn
     int drawn = 0;
     /// Those that repainted less than half of the screen.

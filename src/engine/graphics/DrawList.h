@@ -42,13 +42,26 @@ public:
 
     /// Which of a list's runs a part is taken from.
     enum class Layers { kAll, kGround, kAboveGround };
+    /// How a part keeps its triangles inside its areas.
+    enum class Cut {
+        /// Each triangle is cut to each area that it reaches and to its clip, so that the part needs no
+        /// clip of its own and a run of one texture is one batch, whatever areas it paints in. A
+        /// rectangle square on the screen, as a quad of a sprite, a widget or a glyph is, stays a pair of
+        /// triangles in the same order.
+        kClipped,
+        /// Triangles are kept whole, and each batch is clipped to its area: for a renderer that fills a
+        /// rectangle by rules of its own, by which a cut one would not show the same texels.
+        kScissored,
+    };
 
     /// Empties the list, keeping its storage.
     void begin(Vec2 screenSize, Color background);
-    /// Begins the list again as the part of `whole`'s `layers` that can paint inside `area`, clipped to
-    /// it: the same pixels there, from fewer triangles, and in fewer batches where what paints other
-    /// pixels can be drawn in another order. Its own ground layer is empty.
-    void beginPart(const DrawList& whole, const RectInt& area, Layers layers = Layers::kAll);
+    /// Begins the list again as the part of `whole`'s `layers` that can paint inside `areas`, which must
+    /// not overlap: the same pixels there, and nothing outside them, from fewer triangles, and in fewer
+    /// batches where what paints other pixels can be drawn in another order. Its own ground layer is
+    /// empty.
+    void beginPart(const DrawList& whole, std::span<const RectInt> areas, Layers layers = Layers::kAll,
+                   Cut cut = Cut::kClipped);
     /// What has been added so far is the ground layer; what is added next lies above it. Without this
     /// call the ground layer is empty.
     void endGroundLayer();
@@ -72,23 +85,38 @@ public:
     std::span<const Batch> batches(Layers layers) const;
 
 private:
-    /// A batch's triangles that reach into a part, by their first indices in `_reaching`.
+    /// What a batch paints inside one area of a part: its vertices in `_vertices`, three a triangle.
     struct Group {
         int first;
         int count;
-        int next; ///< the next group of the same run, or -1
+        std::size_t area;
+        Rect reach; ///< where in the area it can paint
+        int next;   ///< the next group of the same run, or -1
     };
-    /// Groups of one texture and clip that a part draws together, and where they can paint.
+    /// Groups of one texture and clip that a part draws together.
     struct Run {
         const Texture* texture;
         Rect clip;
-        Rect reach;
+        Rect reach; ///< around all of its groups' reaches, whatever their areas
         int firstGroup;
         int lastGroup;
     };
 
-    /// The last run of `texture` and `clip`, if each run after it paints outside `reach`.
-    Run* runToJoin(const Texture* texture, const Rect& clip, const Rect& reach);
+    using Quad = std::array<Vertex, 4>;
+
+    /// Adds the group of what `batch` of `whole` paints inside `clip`, its clip within the `area`th of
+    /// the part's areas.
+    void addGroup(const DrawList& whole, const Batch& batch, const Rect& clip, std::size_t area, Cut cut);
+    /// The last run of `group`'s texture and clip, if each run after it paints other pixels.
+    Run* runToJoin(const Texture* texture, const Rect& clip, const Group& group);
+    /// Whether something of `run` can paint where `group` can.
+    bool meets(const Run& run, const Group& group) const;
+    /// Adds what of `quad`, the triangles of its corners 0, 1, 2 and 0, 2, 3, lies inside `clip`: where it
+    /// reaches across an edge of the clip, the same two triangles of the rectangle cut to it. False, and
+    /// nothing added, where it does so and is no rectangle square on the screen.
+    bool addQuadPart(const Quad& quad, const Rect& clip);
+    /// Adds what of `triangle` lies inside `clip`, as triangles in a fan.
+    void addCutTriangle(const std::array<Vertex, 3>& triangle, const Rect& clip);
     /// Adds the triangle of the vertices `a`, `b` and `c`, which must all be there already.
     void addTriangle(const Texture* texture, int a, int b, int c);
 
@@ -100,7 +128,6 @@ private:
     /// How many of the first batches form the ground layer; none of them reaches past its end.
     std::size_t _groundBatches = 0;
     // Kept only for their storage, while a part is cut.
-    std::vector<int> _reaching;
     std::vector<Group> _groups;
     std::vector<Run> _runs;
 };

@@ -169,34 +169,37 @@ Picture::Pixel blend(Picture::Pixel below, Shade shade) {
 } // namespace
 
 Picture::Picture(const DrawList& list, Vec2i size) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y) {
-    paint(_pixels, list, {0, 0, size.x, size.y});
+    const RectInt all{0, 0, size.x, size.y};
+    fill(_pixels, list, all);
+    draw(_pixels, list, all);
 }
 
-void Picture::repaint(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
+void Picture::repaint(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas,
+                      DrawList::Cut cut) {
     _ground.resize(_pixels.size());
+    const RectInt all{0, 0, _size.x, _size.y};
+    for (const RectInt& area : groundAreas)
+        fill(_ground, list, area);
     DrawList part;
-    for (const RectInt& area : groundAreas) {
-        part.beginPart(list, area, DrawList::Layers::kGround);
-        paint(_ground, part, area);
-    }
+    part.beginPart(list, groundAreas, DrawList::Layers::kGround, cut);
+    draw(_ground, part, all);
     for (const RectInt& wanted : areas) {
         const RectInt area = onPicture(wanted);
         for (int y = area.y; y < area.yMax(); ++y) {
             const auto row = static_cast<std::ptrdiff_t>(y) * _size.x + area.x;
             std::copy_n(_ground.begin() + row, area.width, _pixels.begin() + row);
         }
-        part.beginPart(list, area, DrawList::Layers::kAboveGround);
-        draw(_pixels, part, area);
     }
+    part.beginPart(list, areas, DrawList::Layers::kAboveGround, cut);
+    draw(_pixels, part, all);
 }
 
-void Picture::paint(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const {
+void Picture::fill(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const {
     const RectInt area = onPicture(wanted);
     const Color background = list.background();
     const Pixel plain = blend({}, {background.r, background.g, background.b, 1});
     for (int y = area.y; y < area.yMax(); ++y)
         std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * _size.x + area.x, area.width, plain);
-    draw(pixels, list, area);
 }
 
 void Picture::draw(std::vector<Pixel>& pixels, const DrawList& list, const RectInt& wanted) const {

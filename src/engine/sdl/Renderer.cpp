@@ -115,8 +115,12 @@ Renderer::Renderer(Window& window) : _window(window) {
     SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    _takesMipmaps = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name) == "opengl" &&
-                    SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
+    const bool isKnown = SDL_GetRendererInfo(_renderer.get(), &info) == 0;
+    _takesMipmaps =
+        isKnown && std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
+    // SDL's software renderer copies each rectangle from whole texels, which a cut one seldom begins on.
+    if (isKnown && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        _cut = DrawList::Cut::kScissored;
     if (_takesMipmaps)
         _pageCalls = std::make_unique<PageCalls>();
     _takesMipmaps = _takesMipmaps && _pageCalls->isComplete();
@@ -228,20 +232,21 @@ void Renderer::presentOnWindow(const DrawList& list, std::span<const RectInt> ar
 void Renderer::paintAreas(const DrawList& list, std::span<const RectInt> areas, DrawList::Layers layers,
                           SDL_Texture* ground, bool isCleared) {
     SDL_Renderer* renderer = _renderer.get();
-    if (ground && _backBuffer)
-        copyAreas(ground, areas);
-    else if (!ground && !isCleared)
+    if (!ground && !isCleared)
         fillAreas(list.background(), areas);
-    for (const RectInt& area : areas) {
-        if (ground && !_backBuffer) {
+    else if (ground && _backBuffer)
+        copyAreas(ground, areas);
+    else if (ground)
+        for (const RectInt& area : areas) {
             const SDL_Rect rect = toSdl(area);
             SDL_RenderSetClipRect(renderer, &rect);
             SDL_RenderCopy(renderer, ground, &rect, &rect);
         }
-        _part.beginPart(list, area, layers);
-        for (const DrawList::Batch& batch : _part.batches())
-            draw(_part, batch);
-    }
+    // All of the areas in one pass: they do not overlap, so what lies in one is drawn in any order with
+    // what lies in another, and a run of a texture is one draw wherever it lies.
+    _part.beginPart(list, areas, layers, _cut);
+    for (const DrawList::Batch& batch : _part.batches())
+        draw(_part, batch);
 }
 
 // The software OpenGL takes a block of 64 kB for every draw, to hold its drawing state with the draw's

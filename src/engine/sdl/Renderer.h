@@ -101,6 +101,8 @@ private:
     StagePicture _kept;
     /// What the draw list's ground layer paints over the background, by itself.
     StagePicture _ground;
+    /// How the triangles are kept inside the areas painted.
+    DrawList::Cut _cut = DrawList::Cut::kClipped;
     DrawList _part;
     std::vector<SDL_Vertex> _corners;
     std::vector<SDL_Rect> _rects;
