@@ -118,7 +118,8 @@ Renderer::Renderer(Window& window) : _window(window) {
     const bool isKnown = SDL_GetRendererInfo(_renderer.get(), &info) == 0;
     _takesMipmaps =
         isKnown && std::string_view(info.name) == "opengl" && SDL_GL_ExtensionSupported("GL_ARB_texture_storage");
-    // SDL's software renderer copies each rectangle from whole texels, which a cut one seldom begins on.
+    // SDL's software renderer copies each rectangle from whole texels, which a cut one seldom begins on;
+    // see also present().
     if (isKnown && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         _cut = DrawList::Cut::kScissored;
     if (_takesMipmaps)
@@ -158,6 +159,16 @@ void Renderer::prepare(std::span<const Texture> pages) {
 
 void Renderer::present(const DrawList& list, std::span<const RectInt> areas, std::span<const RectInt> groundAreas) {
     uploadDecoded();
+    // SDL's own software renderer stretches a scaled picture from the whole texels that the clip leaves of
+    // it, so a picture cut by the edge of an area would not meet the part of it drawn before. There a
+    // frame that changes anything is painted whole, as is the ground's picture where it changes at all.
+    const RectInt stage{0, 0, _window.stage().width, _window.stage().height};
+    if (_cut == DrawList::Cut::kScissored) {
+        if (!areas.empty())
+            areas = std::span(&stage, 1);
+        if (!groundAreas.empty())
+            groundAreas = std::span(&stage, 1);
+    }
     SDL_Renderer* renderer = _renderer.get();
     SDL_Texture* ground = repaintGround(list, groundAreas);
     if (_backBuffer) {
