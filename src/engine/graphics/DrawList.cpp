@@ -178,10 +178,9 @@ void DrawList::beginPart(const DrawList& whole, std::span<const RectInt> areas, 
         Batch& batch = _batches.emplace_back(Batch{run.texture, run.clip, static_cast<int>(_indices.size())});
         for (int at = run.firstGroup; at >= 0; at = _groups[at].next) {
             const Group& group = _groups[at];
-            for (int vertex = group.first; vertex < group.first + group.count; ++vertex) {
+            for (int vertex = group.first; vertex < group.first + group.count; ++vertex)
                 _indices.push_back(vertex);
-                batch.takeIn(_vertices[vertex].position);
-            }
+            batch.takeIn(group.low, group.high);
         }
         batch.indexCount = static_cast<int>(_indices.size()) - batch.firstIndex;
     }
@@ -214,18 +213,15 @@ void DrawList::addGroup(const DrawList& whole, const Batch& batch, const Rect& c
     const int count = static_cast<int>(_vertices.size()) - first;
     if (count == 0)
         return;
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high{std::numeric_limits<float>::lowest()};
-    for (const Vertex& vertex : std::span(_vertices).subspan(first)) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
+    Batch box; // only for its box
+    for (const Vertex& vertex : std::span(_vertices).subspan(first))
+        box.takeIn(vertex.position);
     // Where it can paint, with the rounding of the corners and of the clip to whole pixels.
     const Rect grown{clip.x - 1, clip.y - 1, clip.width + 2, clip.height + 2};
-    const Rect reach = Rect::between(low - kMargin, high + kMargin).intersection(grown);
+    const Rect reach = Rect::between(box.low - kMargin, box.high + kMargin).intersection(grown);
     const Rect runClip = isClipped ? _clips.front() : clip;
     const int groupAt = static_cast<int>(_groups.size());
-    const Group& group = _groups.emplace_back(Group{first, count, area, reach, -1});
+    const Group& group = _groups.emplace_back(Group{first, count, area, box.low, box.high, reach, -1});
     Run* const into = runToJoin(batch.texture, runClip, group);
     if (!into) {
         _runs.push_back({batch.texture, runClip, reach, groupAt, groupAt});

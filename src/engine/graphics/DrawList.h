@@ -34,9 +34,11 @@ public:
         Vec2 high{std::numeric_limits<float>::lowest()};
 
         /// Grows the box to hold `corner`.
-        void takeIn(Vec2 corner) {
-            low = glm::min(low, corner);
-            high = glm::max(high, corner);
+        void takeIn(Vec2 corner) { takeIn(corner, corner); }
+        /// Grows the box to hold the box from `boxLow` to `boxHigh`, as if each of its corners.
+        void takeIn(Vec2 boxLow, Vec2 boxHigh) {
+            low = glm::min(low, boxLow);
+            high = glm::max(high, boxHigh);
         }
     };
 
@@ -90,6 +92,8 @@ private:
         int first;
         int count;
         std::size_t area;
+        Vec2 low; ///< of the box around its corners
+        Vec2 high;
         Rect reach; ///< where in the area it can paint
         int next;   ///< the next group of the same run, or -1
     };
